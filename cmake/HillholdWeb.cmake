@@ -1,0 +1,19 @@
+# The browser build: hillhold_web.js + hillhold_web.wasm + index.html in the build folder.
+# Included from the top-level CMakeLists.txt after the engine and the game are defined.
+
+hillhold_glob(web_app_sources "src/app/web/*.cpp")
+hillhold_glob(web_backend_sources "src/platform/backend/web/*.cpp")
+add_executable(hillhold_web ${web_app_sources} ${web_backend_sources})
+hillhold_defaults(hillhold_web)
+hillhold_link_all(hillhold_web)
+target_link_options(hillhold_web PRIVATE -sALLOW_MEMORY_GROWTH=1)
+
+# Emscripten's HTML minifier is missing from Debian's package, so the page is our own.
+set(page "${CMAKE_BINARY_DIR}/index.html")
+add_custom_command(
+    OUTPUT "${page}"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${CMAKE_SOURCE_DIR}/web/index.html" "${page}"
+    DEPENDS "${CMAKE_SOURCE_DIR}/web/index.html"
+    COMMENT "Copying web/index.html")
+add_custom_target(hillhold_web_page ALL DEPENDS "${page}")
+add_dependencies(hillhold_web hillhold_web_page)

@@ -1,0 +1,4 @@
+// Placeholder until the browser entry point arrives.
+int main() {
+    return 0;
+}

@@ -1,0 +1,50 @@
+#include "platform/scene/Component.hpp"
+
+#include "platform/reflect/Registry.hpp"
+#include "platform/scene/World.hpp"
+
+namespace engine {
+
+Component::~Component() = default;
+
+void Component::setEnabled(bool e) {
+    world().setEnabled(*this, e);
+}
+
+std::string_view Component::typeName() const {
+    const TypeInfo* t = Registry::instance().of(*this);
+    return t ? std::string_view(t->name) : std::string_view("Component");
+}
+
+void Component::startRoutine(Routine r) {
+    world().scheduler().start(*this, std::move(r));
+}
+void Component::stopAllRoutines() {
+    world().scheduler().stopRoutines(*this);
+}
+
+void Component::scheduleCallback(std::function<void()> call, std::string name, double delay,
+                                 double period) {
+    world().scheduler().schedule(*this, std::move(call), std::move(name), delay, period);
+}
+void Component::cancelInvoke() {
+    world().scheduler().cancelCalls(*this);
+}
+void Component::cancelInvoke(std::string_view name) {
+    if (!name.empty()) world().scheduler().cancelCalls(*this, name);
+}
+bool Component::isInvoking(std::string_view name) const {
+    return world().scheduler().hasCall(*this, name);
+}
+
+GameObject& Component::instantiate(const Template& t, Vec3 position, float rotation) {
+    return world().instantiate(t, position, rotation);
+}
+void Component::destroy(GameObject& go, double delay) {
+    world().destroy(go, delay);
+}
+void Component::destroy(Component& c) {
+    world().destroy(c);
+}
+
+}  // namespace engine

@@ -1,0 +1,445 @@
+#include "platform/scene/World.hpp"
+
+#include <algorithm>
+
+#include "platform/content/Template.hpp"
+
+namespace engine {
+
+namespace {
+World* gCurrent = nullptr;
+}
+
+World::World(uint64_t seed) : random_(seed), scheduler_(time_) {
+    makeCurrent();
+}
+
+World::~World() {
+    // Children go with their roots; no hooks run while the world itself goes away.
+    for (auto& s : systems_) s.reset();
+    systems_.clear();
+    systemsByType_.clear();
+    roots_.clear();
+    components_.clear();
+    objects_.clear();
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+World* World::current() {
+    return gCurrent;
+}
+void World::makeCurrent() {
+    gCurrent = this;
+}
+
+void World::addSystem(std::type_index type, std::unique_ptr<System> s) {
+    System* raw = s.get();
+    systemsByType_[type] = raw;
+    auto at = std::upper_bound(systems_.begin(), systems_.end(), raw->order(),
+                               [](int o, const auto& x) { return o < x->order(); });
+    systems_.insert(at, std::move(s));
+}
+
+// ---- creation ---------------------------------------------------------------------------
+
+GameObject& World::createObject(std::string name, Transform* parent) {
+    auto owned = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& go = *owned;
+    objects_.emplace(&go, std::move(owned));
+    go.scene_ = activeScene_;
+    roots_.push_back(&go);
+    treeChanged();
+    if (parent) go.transform().setParent(parent, false);
+    if (batchDepth_ > 0) {
+        batchObjects_.push_back(&go);
+    } else {
+        go.live_ = true;
+        go.activeInHierarchy_ =
+            go.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy());
+    }
+    return go;
+}
+
+GameObject& World::instantiate(const Template& t, Vec3 position, float rotation,
+                               Transform* parent) {
+    Batch batch(*this);
+    GameObject& root = t.build(*this, parent);
+    root.transform().setPosition(position);
+    root.transform().setRotation(rotation);
+    batch.commit();
+    return root;
+}
+
+void World::added(Component& c) {
+    components_.push_back(&c);
+    byType_[typeid(c)].items.push_back(&c);
+    byType_[typeid(c)].sortedAt = UINT64_MAX;
+    GameObject& go = c.gameObject();
+    if (go.live_ && go.activeInHierarchy_) wake(c);
+}
+
+World::Batch::Batch(World& w) : world_(w), start_(w.batchObjects_.size()) {
+    ++w.batchDepth_;
+}
+
+World::Batch::~Batch() {
+    if (!done_) abandon();
+}
+
+void World::Batch::commit() {
+    if (done_) return;
+    done_ = true;
+    if (--world_.batchDepth_ > 0) return;
+    std::vector<GameObject*> made(world_.batchObjects_.begin() + long(start_),
+                                  world_.batchObjects_.end());
+    world_.batchObjects_.resize(start_);
+    // Roots of the batch first, so activity flows down the tree in order.
+    for (GameObject* go : made) go->live_ = true;
+    for (GameObject* go : made) {
+        Transform* p = go->transform().parent();
+        go->activeInHierarchy_ = go->activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
+    }
+    world_.ensureOrder();
+    std::sort(made.begin(), made.end(),
+              [](GameObject* a, GameObject* b) { return a->order_ < b->order_; });
+    for (GameObject* go : made)
+        if (go->alive() && go->activeInHierarchy_)
+            for (auto& c : go->components_) world_.wake(*c);
+}
+
+void World::Batch::abandon() {
+    if (done_) return;
+    done_ = true;
+    --world_.batchDepth_;
+    std::vector<GameObject*> made(world_.batchObjects_.begin() + long(start_),
+                                  world_.batchObjects_.end());
+    world_.batchObjects_.resize(start_);
+    // Children before parents, so each erase finds its parent still there.
+    for (auto it = made.rbegin(); it != made.rend(); ++it) world_.discard(**it);
+}
+
+void World::discard(GameObject& go) {
+    for (auto& c : go.components_) {
+        scheduler_.forget(*c);
+        unregister(*c);
+    }
+    erase(go);
+}
+
+// ---- activation -------------------------------------------------------------------------
+
+void World::wake(Component& c) {
+    if (!c.enabled_ || c.destroyPending_) return;
+    if (!c.initDone_) {
+        c.initDone_ = true;
+        c.init();
+        if (!c.enabled_ || !c.gameObject().activeInHierarchy_) return;
+    }
+    if (!c.enabledNotified_) {
+        c.enabledNotified_ = true;
+        c.onEnable();
+        if (!c.begun_) toBegin_.emplace_back(&c);
+    }
+}
+
+void World::sleep(Component& c) {
+    if (!c.enabledNotified_) return;
+    c.enabledNotified_ = false;
+    c.onDisable();
+}
+
+void World::setActive(GameObject& go, bool active) {
+    if (go.activeSelf_ == active) return;
+    go.activeSelf_ = active;
+    Transform* p = go.transform().parent();
+    refreshActive(go, !p || p->gameObject().activeInHierarchy_);
+}
+
+void World::refreshActive(GameObject& go, bool parentActive) {
+    const bool now = go.activeSelf_ && parentActive;
+    if (now != go.activeInHierarchy_) {
+        go.activeInHierarchy_ = now;
+        if (go.live_)
+            for (size_t i = 0; i < go.components_.size(); ++i) {
+                Component& c = *go.components_[i];
+                if (now)
+                    wake(c);
+                else
+                    sleep(c);
+            }
+    }
+    for (Transform* child : go.transform().children()) refreshActive(child->gameObject(), now);
+}
+
+void World::setEnabled(Component& c, bool enabled) {
+    if (c.enabled_ == enabled) return;
+    c.enabled_ = enabled;
+    if (!c.gameObject().live_ || !c.gameObject().activeInHierarchy_) return;
+    if (enabled)
+        wake(c);
+    else
+        sleep(c);
+}
+
+void World::reparented(GameObject& go, Transform* oldParent, Transform* newParent) {
+    if (!oldParent) std::erase(roots_, &go);
+    if (!newParent) roots_.push_back(&go);
+    if (newParent) {
+        const int scene = newParent->gameObject().scene_;
+        std::vector<GameObject*> stack{&go};
+        while (!stack.empty()) {
+            GameObject* g = stack.back();
+            stack.pop_back();
+            g->scene_ = scene;
+            for (Transform* c : g->transform().children()) stack.push_back(&c->gameObject());
+        }
+    }
+    treeChanged();
+    refreshActive(go, !newParent || newParent->gameObject().activeInHierarchy_);
+}
+
+void World::dontDestroyOnLoad(GameObject& go) {
+    if (go.transform().parent()) go.transform().setParent(nullptr);
+    std::vector<GameObject*> stack{&go};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        g->scene_ = GameObject::kDontDestroyOnLoad;
+        for (Transform* c : g->transform().children()) stack.push_back(&c->gameObject());
+    }
+}
+
+// ---- lookup -----------------------------------------------------------------------------
+
+GameObject* World::find(std::string_view path) const {
+    auto slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    for (GameObject* r : roots_) {
+        if (r->name() != first || r->destroyPending_) continue;
+        if (slash == std::string_view::npos) return r;
+        if (Transform* t = r->transform().find(path.substr(slash + 1))) return &t->gameObject();
+    }
+    return nullptr;
+}
+
+void World::ensureOrder() {
+    if (orderVersion_ == treeVersion_) return;
+    uint32_t next = 0;
+    std::vector<Transform*> stack;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(&(*it)->transform());
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        t->gameObject().order_ = next++;
+        auto& ch = t->children();
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(*it);
+    }
+    orderVersion_ = treeVersion_;
+}
+
+World::TypeList* World::sortedList(std::type_index type) {
+    auto it = byType_.find(type);
+    if (it == byType_.end()) return nullptr;
+    TypeList& list = it->second;
+    ensureOrder();
+    if (list.sortedAt != treeVersion_) {
+        std::stable_sort(list.items.begin(), list.items.end(), [](Component* a, Component* b) {
+            return a->gameObject().order_ < b->gameObject().order_;
+        });
+        list.sortedAt = treeVersion_;
+    }
+    return &list;
+}
+
+Component* World::findFirst(std::type_index type) {
+    TypeList* list = sortedList(type);
+    if (!list) return nullptr;
+    for (Component* c : list->items)
+        if (c->isActiveAndEnabled() && c->gameObject().live_ && !c->destroyPending_) return c;
+    return nullptr;
+}
+
+std::vector<Component*> World::findAll(std::type_index type) {
+    std::vector<Component*> out;
+    TypeList* list = sortedList(type);
+    if (!list) return out;
+    for (Component* c : list->items)
+        if (c->isActiveAndEnabled() && c->gameObject().live_ && !c->destroyPending_)
+            out.push_back(c);
+    return out;
+}
+
+// ---- destruction ------------------------------------------------------------------------
+
+void World::destroy(GameObject& go, double delay) {
+    if (go.destroyPending_) return;
+    if (delay > 0) {
+        delayedDestroys_.emplace(std::pair{time_.time + delay, delayedSeq_++}, Ref<GameObject>(go));
+        return;
+    }
+    std::vector<GameObject*> stack{&go};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        g->destroyPending_ = true;
+        for (Transform* c : g->transform().children()) stack.push_back(&c->gameObject());
+    }
+    destroyQueue_.emplace_back(go);
+}
+
+void World::destroy(Component& c) {
+    if (c.destroyPending_) return;
+    c.destroyPending_ = true;
+    componentDestroyQueue_.emplace_back(c);
+}
+
+void World::runDelayedDestroys() {
+    while (!delayedDestroys_.empty() && delayedDestroys_.begin()->first.first <= time_.time) {
+        Ref<GameObject> go = delayedDestroys_.begin()->second;
+        delayedDestroys_.erase(delayedDestroys_.begin());
+        if (go) destroy(*go);
+    }
+}
+
+void World::unregister(Component& c) {
+    auto it = byType_.find(typeid(c));
+    if (it != byType_.end()) std::erase(it->second.items, &c);
+    componentsDirty_ = true;
+    c.destroyPending_ = true;
+    auto pos = std::find(components_.begin(), components_.end(), &c);
+    if (pos != components_.end()) *pos = nullptr;
+}
+
+void World::teardown(Component& c) {
+    sleep(c);
+    if (c.initDone_) c.onDestroy();
+    scheduler_.forget(c);
+    unregister(c);
+}
+
+void World::teardown(GameObject& go) {
+    // Children first: they go before their parent, as the tree is taken down from below.
+    auto children = go.transform().children();
+    for (Transform* child : children) teardown(child->gameObject());
+    for (auto& c : go.components_) teardown(*c);
+    for (auto& s : systems_) s->objectDestroyed(go);
+    erase(go);
+}
+
+void World::erase(GameObject& go) {
+    if (Transform* p = go.transform().parent())
+        std::erase(p->children_, &go.transform());
+    else
+        std::erase(roots_, &go);
+    for (Transform* child : go.transform().children()) child->parent_ = nullptr;
+    treeChanged();
+    objects_.erase(&go);
+}
+
+void World::flushDestroys() {
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        auto comps = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (auto& ref : comps) {
+            if (!ref) continue;
+            Component& c = *ref;
+            GameObject& go = c.gameObject();
+            teardown(c);
+            auto& list = go.components_;
+            list.erase(std::remove_if(list.begin(), list.end(),
+                                      [&](const auto& p) { return p.get() == &c; }),
+                       list.end());
+        }
+        auto objs = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& ref : objs)
+            if (ref) teardown(*ref);
+    }
+    if (componentsDirty_) {
+        std::erase(components_, nullptr);
+        componentsDirty_ = false;
+    }
+}
+
+void World::clearScene() {
+    std::vector<GameObject*> doomed;
+    for (GameObject* r : roots_)
+        if (r->scene_ != GameObject::kDontDestroyOnLoad) doomed.push_back(r);
+    for (GameObject* r : doomed) destroy(*r);
+    flushDestroys();
+}
+
+// ---- the frame --------------------------------------------------------------------------
+
+void World::runFixedSteps() {
+    const double fixed = time_.fixedDeltaTime;
+    fixedAccumulator_ += time_.deltaTime;
+    int ran = 0;
+    const double frameDelta = time_.deltaTime;
+    while (fixedAccumulator_ + 1e-9 >= fixed && time_.timeScale > 0) {
+        if (fixedStepLimit_ > 0 && ran == fixedStepLimit_) {
+            fixedAccumulator_ = 0;  // drop the backlog of a slow frame
+            break;
+        }
+        fixedAccumulator_ -= fixed;
+        ++ran;
+        time_.fixedTime += fixed;
+        time_.inFixedStep = true;
+        time_.deltaTime = fixed;
+        const size_t n = components_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = components_[i];
+            if (c && c->begun_ && c->isActiveAndEnabled()) c->physicsTick();
+        }
+        for (auto& s : systems_) s->fixedStep();
+        time_.inFixedStep = false;
+        time_.deltaTime = frameDelta;
+    }
+}
+
+void World::runBegins() {
+    while (!toBegin_.empty()) {
+        auto batch = std::move(toBegin_);
+        toBegin_.clear();
+        for (auto& ref : batch) {
+            Component* c = ref.get();
+            if (!c || c->begun_ || c->destroyPending_ || !c->isActiveAndEnabled()) continue;
+            c->begun_ = true;
+            c->begin();
+        }
+    }
+}
+
+void World::step(double dt) {
+    makeCurrent();
+    time_.unscaledDeltaTime = dt;
+    time_.unscaledTime += dt;
+    time_.deltaTime = dt * time_.timeScale;
+    time_.time += time_.deltaTime;
+    ++time_.frameCount;
+
+    for (auto& s : systems_) s->frameStart();
+    runFixedSteps();
+
+    runBegins();
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->begun_ && c->isActiveAndEnabled()) c->tick();
+    }
+
+    runDelayedDestroys();
+    scheduler_.runDue();
+
+    const size_t m = components_.size();
+    for (size_t i = 0; i < m; ++i) {
+        Component* c = components_[i];
+        if (c && c->begun_ && c->isActiveAndEnabled()) c->lateTick();
+    }
+
+    scheduler_.runEndOfFrame();
+    flushDestroys();
+    for (auto& s : systems_) s->frameEnd();
+}
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "platform/time/Scheduler.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/World.hpp"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> journal;
+
+struct Timed : Component {
+    int calls = 0;
+    void Count() { ++calls; }
+    void Note() { journal.push_back("call"); }
+    Routine waits(double s) {
+        journal.push_back("start");
+        co_await seconds(s);
+        journal.push_back("after " + std::to_string(s));
+        co_await nextFrame();
+        journal.push_back("next");
+        co_await endOfFrame();
+        journal.push_back("end");
+    }
+    Routine stopsItself() {
+        journal.push_back("a");
+        co_await nextFrame();
+        stopAllRoutines();
+        journal.push_back("still runs to its next wait");
+        co_await nextFrame();
+        journal.push_back("never");
+    }
+    Routine restarts(int left) {
+        co_await seconds(0.1);
+        journal.push_back("round " + std::to_string(left));
+        if (left > 0) startRoutine(restarts(left - 1));
+    }
+    void lateTick() override { journal.push_back("late"); }
+};
+
+class SchedulerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        journal.clear();
+        c = &world.createObject("T").addComponent<Timed>();
+    }
+    World world;
+    Timed* c = nullptr;
+};
+
+TEST_F(SchedulerTest, RoutineWaitsScaledSecondsThenFrameThenEnd) {
+    c->startRoutine(c->waits(0.5));
+    EXPECT_EQ(journal, (std::vector<std::string>{"start"}));
+    journal.clear();
+    world.time().timeScale = 0.5;
+    for (int i = 0; i < 9; ++i) world.step(0.1);  // 0.45 s of scaled time
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "after 0.500000"), 0);
+    world.step(0.1);
+    world.step(0.1);
+    world.step(0.1);
+    std::vector<std::string> tail(journal.end() - 5, journal.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"after 0.500000", "late", "next", "late", "end"}));
+}
+
+TEST_F(SchedulerTest, ZeroWaitResumesNextFrameEvenWhenTimeIsFrozen) {
+    c->startRoutine(c->waits(0));
+    world.time().timeScale = 0;
+    world.step(0.1);
+    EXPECT_EQ(journal[1], "after 0.000000");
+}
+
+TEST_F(SchedulerTest, RepeatingCallHaltsAtTimeScaleZeroAndKeepsItsDeadlines) {
+    c->invokeRepeating(&Timed::Count, "Count", 1.0, 0.5);
+    for (int i = 0; i < 20; ++i) world.step(0.1);  // t = 2.0: calls at 1.0, 1.5, 2.0
+    EXPECT_EQ(c->calls, 3);
+    world.time().timeScale = 0;
+    for (int i = 0; i < 50; ++i) world.step(0.1);
+    EXPECT_EQ(c->calls, 3);
+    world.time().timeScale = 1;
+    world.step(0.7);  // one late frame: the 2.5 call, then 3.0 on the next
+    EXPECT_EQ(c->calls, 4);
+    EXPECT_TRUE(c->isInvoking("Count"));
+    c->cancelInvoke("Count");
+    EXPECT_FALSE(c->isInvoking("Count"));
+    world.step(5);
+    EXPECT_EQ(c->calls, 4);
+}
+
+TEST_F(SchedulerTest, StopDuringARoutineEndsItAtItsNextWait) {
+    c->startRoutine(c->stopsItself());
+    world.step(0.1);
+    world.step(0.1);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a", "still runs to its next wait", "late", "late"}));
+    EXPECT_EQ(world.scheduler().pending(), 0u);
+}
+
+TEST_F(SchedulerTest, RestartingRoutineStartsFreshCopies) {
+    c->startRoutine(c->restarts(2));
+    for (int i = 0; i < 10; ++i) world.step(0.05);
+    EXPECT_EQ(std::count_if(journal.begin(), journal.end(),
+                            [](auto& s) { return s.rfind("round", 0) == 0; }),
+              3);
+    EXPECT_EQ(world.scheduler().pending(), 0u);
+}
+
+TEST_F(SchedulerTest, DestroyedObjectTakesItsRoutinesAndCalls) {
+    c->startRoutine(c->waits(1));
+    c->invoke(&Timed::Note, "Note", 0.5);
+    world.destroy(c->gameObject());
+    world.step(0.1);
+    EXPECT_EQ(world.scheduler().pending(), 0u);
+    world.step(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"start", "late"}));
+}
+
+TEST_F(SchedulerTest, DueCallsRunInTheOrderTheyBecameDue) {
+    struct Order : Component {
+        void A() { journal.push_back("A"); }
+        void B() { journal.push_back("B"); }
+    };
+    auto& o = world.createObject("O").addComponent<Order>();
+    o.invoke(&Order::B, "B", 0.3);
+    o.invoke(&Order::A, "A", 0.1);
+    world.step(0.5);
+    EXPECT_EQ(journal, (std::vector<std::string>{"A", "B", "late"}));
+}
+
+}  // namespace
