@@ -40,7 +40,8 @@ include("$ENV{HILLHOLD_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake"
 # node-acorn installs under /usr/share/nodejs, outside node's default search path.
 if(NOT DEFINED ENV{HILLHOLD_NODE_PATH})
     set(node_path "/usr/share/nodejs")
-    if(DEFINED ENV{NODE_PATH} AND NOT "$ENV{NODE_PATH}" STREQUAL "")
+    if(DEFINED ENV{NODE_PATH} AND NOT "$ENV{NODE_PATH}" STREQUAL ""
+       AND NOT ":$ENV{NODE_PATH}:" MATCHES ":/usr/share/nodejs/?:")
         set(node_path "${node_path}:$ENV{NODE_PATH}")
     endif()
     set(ENV{HILLHOLD_NODE_PATH} "${node_path}")

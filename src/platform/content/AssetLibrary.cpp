@@ -6,8 +6,11 @@ namespace engine {
 
 bool AssetLibrary::add(std::unique_ptr<Asset> asset) {
     auto [lo, hi] = byName_.equal_range(asset->name());
-    for (auto it = lo; it != hi; ++it)
-        if (typeid(*it->second) == typeid(*asset)) return false;
+    for (auto it = lo; it != hi; ++it) {
+        const Asset& have = *it->second;
+        const Asset& add = *asset;
+        if (typeid(have) == typeid(add)) return false;
+    }
     byName_.emplace(asset->name(), asset.get());
     order_.push_back(std::move(asset));
     return true;
