@@ -88,6 +88,7 @@ World::Batch::~Batch() {
 
 void World::Batch::commit() {
     if (done_) return;
+    resume();
     done_ = true;
     if (--world_.batchDepth_ > 0) return;
     std::vector<GameObject*> made(world_.batchObjects_.begin() + long(start_),
@@ -109,6 +110,7 @@ void World::Batch::commit() {
 
 void World::Batch::abandon() {
     if (done_) return;
+    resume();
     done_ = true;
     --world_.batchDepth_;
     std::vector<GameObject*> made(world_.batchObjects_.begin() + long(start_),
@@ -116,6 +118,30 @@ void World::Batch::abandon() {
     world_.batchObjects_.resize(start_);
     // Children before parents, so each erase finds its parent still there.
     for (auto it = made.rbegin(); it != made.rend(); ++it) world_.discard(**it);
+}
+
+void World::Batch::suspend() {
+    if (done_ || suspended_) return;
+    parked_.assign(world_.batchObjects_.begin() + long(start_), world_.batchObjects_.end());
+    world_.batchObjects_.resize(start_);
+    --world_.batchDepth_;
+    suspended_ = true;
+}
+
+void World::Batch::resume() {
+    if (done_ || !suspended_) return;
+    suspended_ = false;
+    ++world_.batchDepth_;
+    start_ = world_.batchObjects_.size();
+    world_.batchObjects_.insert(world_.batchObjects_.end(), parked_.begin(), parked_.end());
+    parked_.clear();
+}
+
+bool World::Batch::holds(const GameObject& go) const {
+    if (done_) return false;
+    if (suspended_) return std::find(parked_.begin(), parked_.end(), &go) != parked_.end();
+    return std::find(world_.batchObjects_.begin() + long(start_), world_.batchObjects_.end(),
+                     &go) != world_.batchObjects_.end();
 }
 
 void World::discard(GameObject& go) {
@@ -355,6 +381,10 @@ void World::flushDestroys() {
         for (auto& ref : objs)
             if (ref) teardown(*ref);
     }
+}
+
+void World::compact() {
+    // Only between frames: the hook loops walk this list by index.
     if (componentsDirty_) {
         std::erase(components_, nullptr);
         componentsDirty_ = false;
@@ -362,9 +392,19 @@ void World::flushDestroys() {
 }
 
 void World::clearScene() {
+    clearSceneExcept(nullptr);
+}
+
+void World::clearScene(const Batch& spare) {
+    clearSceneExcept(&spare);
+}
+
+void World::clearSceneExcept(const Batch* spare) {
     std::vector<GameObject*> doomed;
     for (GameObject* r : roots_)
-        if (r->scene_ != GameObject::kDontDestroyOnLoad) doomed.push_back(r);
+        if (r->scene_ != GameObject::kDontDestroyOnLoad &&
+            !(spare && !r->live_ && spare->holds(*r)))
+            doomed.push_back(r);
     for (GameObject* r : doomed) destroy(*r);
     flushDestroys();
 }
@@ -440,6 +480,8 @@ void World::step(double dt) {
     scheduler_.runEndOfFrame();
     flushDestroys();
     for (auto& s : systems_) s->frameEnd();
+    flushDestroys();
+    compact();
 }
 
 }  // namespace engine

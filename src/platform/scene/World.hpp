@@ -81,6 +81,9 @@ class World {
     void setActiveScene(int scene) { activeScene_ = scene; }
     // Destroys at once, with hooks, every object not marked to survive loads.
     void clearScene();
+    class Batch;
+    // The same, sparing the objects of a batch (the next scene, built dormant).
+    void clearScene(const Batch& spare);
 
     template <class S>
     S& system() {
@@ -108,11 +111,18 @@ class World {
         Batch& operator=(const Batch&) = delete;
         void commit();
         void abandon();
+        // Sets the innermost open batch aside, so that objects made meanwhile go live as
+        // usual, and takes it up again: a scene can be built dormant over several frames.
+        void suspend();
+        void resume();
+        bool holds(const GameObject& go) const;
 
       private:
         World& world_;
         size_t start_;
         bool done_ = false;
+        bool suspended_ = false;
+        std::vector<GameObject*> parked_;
     };
 
     size_t objectCount() const { return objects_.size(); }
@@ -143,11 +153,13 @@ class World {
     void runBegins();
     void runDelayedDestroys();
     void flushDestroys();
+    void compact();
     void teardown(GameObject& go);
     void teardown(Component& c);
     void unregister(Component& c);
     void erase(GameObject& go);
     void discard(GameObject& go);
+    void clearSceneExcept(const Batch* spare);
 
     Time time_;
     Random random_;

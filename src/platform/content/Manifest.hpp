@@ -1,0 +1,26 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// content/manifest.json: what the content folder holds (docs/content-format.md).
+struct Manifest {
+    static constexpr const char* kFile = "manifest.json";
+
+    struct Scene {
+        int build = 0;
+        std::string file;
+    };
+    std::vector<Scene> scenes;
+    std::vector<std::string> sortingLayers;  // empty: the renderer's default
+    std::vector<std::string> sprites, animators, clips;
+    std::vector<std::string> templateFolders;
+
+    // Throws ContentError naming the key at fault.
+    static Manifest read(const nlohmann::json& doc);
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace engine {
+
+// A scene loading in the background (SceneManager::loadSceneAsync). progress() rises from 0
+// to 0.9 over the frames in which the scene is built dormant; isDone() turns true at the frame
+// end where it replaced the old scene. A newer load cancels it: it then never completes.
+class SceneLoad {
+  public:
+    explicit SceneLoad(int build) : build_(build) {}
+    int build() const { return build_; }
+    float progress() const { return progress_; }
+    bool isDone() const { return done_; }
+    bool cancelled() const { return cancelled_; }
+
+  private:
+    friend class SceneManager;
+    int build_;
+    float progress_ = 0;
+    bool done_ = false;
+    bool cancelled_ = false;
+};
+
+}  // namespace engine

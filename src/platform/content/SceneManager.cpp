@@ -1,0 +1,162 @@
+#include "platform/content/SceneManager.hpp"
+
+#include <stdexcept>
+
+#include "platform/content/BlueprintBuilder.hpp"
+#include "platform/content/ContentLibrary.hpp"
+#include "platform/render/SortingLayers.hpp"
+#include "platform/scene/World.hpp"
+
+namespace engine {
+
+namespace {
+
+// A background load builds at most about this many objects per frame (always a whole root).
+constexpr size_t kObjectsPerFrame = 64;
+
+// Objects made here belong to `build`; the world's own active scene comes back afterwards.
+class SceneNumber {
+  public:
+    SceneNumber(World& world, int build) : world_(world), previous_(world.activeScene()) {
+        world.setActiveScene(build);
+    }
+    ~SceneNumber() { world_.setActiveScene(previous_); }
+
+  private:
+    World& world_;
+    int previous_;
+};
+
+// Destroys the old scene, sparing the new one built dormant in `batch`, then wakes the new one.
+void replaceScene(World& world, World::Batch& batch, int build) {
+    world.setActiveScene(build);
+    batch.suspend();  // objects that the old scene's onDestroy makes are its own, not dormant
+    world.clearScene(batch);
+    batch.commit();
+}
+
+}  // namespace
+
+struct SceneManager::Job {
+    std::shared_ptr<SceneLoad> handle;
+    const Blueprint* blueprint = nullptr;
+    std::unique_ptr<World::Batch> batch;
+    std::unique_ptr<BlueprintBuilder> builder;  // declared after the batch: it goes first
+    size_t next = 0;
+    bool built = false;
+};
+
+SceneManager::SceneManager(World& world) : world_(world) {}
+
+SceneManager::~SceneManager() {
+    cancelJob();
+}
+
+void SceneManager::setContent(const ContentLibrary& content) {
+    content_ = &content;
+    applyLayers();
+}
+
+const ContentLibrary& SceneManager::library() const {
+    if (!content_) throw std::logic_error("SceneManager: setContent before loading a scene");
+    return *content_;
+}
+
+void SceneManager::applyLayers() {
+    auto& layers = world_.system<SortingLayers>();
+    if (content_ && layers.layers() != content_->sortingLayers())
+        layers.setLayers(content_->sortingLayers());
+}
+
+int SceneManager::activeScene() const {
+    return world_.activeScene();
+}
+
+void SceneManager::loadScene(int build) {
+    const Blueprint& blueprint = library().scene(build);
+    World::Batch batch(world_);
+    {
+        SceneNumber number(world_, build);
+        BlueprintBuilder builder(world_, blueprint);
+        for (size_t i = 0; i < builder.rootCount(); ++i) builder.buildRoot(i);
+        builder.finish();
+    }
+    cancelJob();
+    requested_.reset();
+    applyLayers();
+    replaceScene(world_, batch, build);
+}
+
+void SceneManager::requestLoad(int build) {
+    library().scene(build);  // an unknown build fails here, in the caller's frame
+    cancelJob();
+    requested_ = build;
+}
+
+std::shared_ptr<const SceneLoad> SceneManager::loadSceneAsync(int build) {
+    const Blueprint& blueprint = library().scene(build);
+    cancelJob();
+    requested_.reset();
+    job_ = std::make_unique<Job>();
+    job_->handle = std::make_shared<SceneLoad>(build);
+    job_->blueprint = &blueprint;
+    return job_->handle;
+}
+
+void SceneManager::cancelJob() {
+    if (!job_) return;
+    job_->handle->cancelled_ = true;
+    job_.reset();
+}
+
+void SceneManager::frameEnd() {
+    if (requested_) {
+        const int build = *requested_;
+        requested_.reset();
+        loadScene(build);
+    } else if (job_) {
+        advance(*job_);
+    }
+}
+
+// One frame's share of a background load: some roots, dormant; the fields once all exist.
+// The frame after the last share, the scene replaces the old one.
+void SceneManager::advance(Job& job) {
+    if (job.built) {
+        activate();
+        return;
+    }
+    if (!job.batch) {
+        job.batch = std::make_unique<World::Batch>(world_);
+        job.builder = std::make_unique<BlueprintBuilder>(world_, *job.blueprint);
+    } else {
+        job.batch->resume();
+    }
+    const size_t roots = job.builder->rootCount();
+    try {
+        SceneNumber number(world_, job.handle->build());
+        const size_t start = world_.objectCount();
+        while (job.next < roots && world_.objectCount() - start < kObjectsPerFrame)
+            job.builder->buildRoot(job.next++);
+        if (job.next == roots) {
+            job.builder->finish();
+            job.built = true;
+        }
+    } catch (...) {
+        cancelJob();
+        throw;
+    }
+    job.batch->suspend();
+    job.handle->progress_ = roots == 0 || job.built ? 0.9f : 0.9f * float(job.next) / float(roots);
+}
+
+void SceneManager::activate() {
+    // Taken off first: the hooks of the old scene and the new one may start another load.
+    std::unique_ptr<Job> job = std::move(job_);
+    applyLayers();
+    replaceScene(world_, *job->batch, job->handle->build());
+    job->handle->progress_ = 1;
+    job->handle->done_ = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/content/SceneLoad.hpp"
+#include "platform/scene/System.hpp"
+
+namespace engine {
+
+class ContentLibrary;
+class World;
+
+// Loads scenes by build number: world.system<SceneManager>().setContent(library) once, then
+// loadScene / requestLoad / loadSceneAsync. A load builds the new scene dormant, then
+// destroys every object not marked dontDestroyOnLoad, then activates the new one (init of all
+// its components, before any begin), so a load that fails changes nothing.
+class SceneManager : public System {
+  public:
+    explicit SceneManager(World& world);
+    ~SceneManager() override;
+
+    // Before the draw, so a frame shows the scene loaded at its end.
+    int order() const override { return -100; }
+    void setContent(const ContentLibrary& content);
+    const ContentLibrary* content() const { return content_; }
+
+    // Replaces the scene at once; meant for between frames (the console, the app's start).
+    // Throws ContentError, having changed nothing, for an unknown build or a bad scene.
+    void loadScene(int build);
+    // Replaces the scene at the end of this frame, after its destructions (game code).
+    void requestLoad(int build);
+    // Builds the scene dormant over the next frame ends, then replaces the old one.
+    std::shared_ptr<const SceneLoad> loadSceneAsync(int build);
+    // The build number of the scene loaded last (0 before any).
+    int activeScene() const;
+
+    void frameEnd() override;
+
+  private:
+    struct Job;
+    void advance(Job& job);
+    void activate();
+    void cancelJob();
+    void applyLayers();
+    const ContentLibrary& library() const;
+
+    World& world_;
+    const ContentLibrary* content_ = nullptr;
+    std::optional<int> requested_;
+    std::unique_ptr<Job> job_;
+};
+
+}  // namespace engine

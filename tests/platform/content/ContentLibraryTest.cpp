@@ -1,0 +1,318 @@
+#include "platform/content/ContentLibrary.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "TempContent.hpp"
+#include "platform/content/ContentError.hpp"
+#include "platform/content/SceneManager.hpp"
+#include "platform/content/Template.hpp"
+#include "platform/reflect/Registry.hpp"
+#include "platform/render/Sprite.hpp"
+#include "platform/scene/World.hpp"
+
+using namespace engine;
+
+namespace {
+
+enum class Mood { Calm, Angry };
+
+struct TestPart : Component {
+    int hits = 0;
+};
+
+struct TestHolder : Component {
+    int count = 0;
+    float speed = 0;
+    bool flag = false;
+    std::string label;
+    Vec2 v2;
+    Vec3 v3{9, 9, 9};
+    Color color{0, 0, 0, 0};
+    Mood mood = Mood::Calm;
+    Ref<GameObject> target;
+    Ref<TestPart> part;
+    const Template* spawn = nullptr;
+    const Sprite* sprite = nullptr;
+    std::vector<int> numbers;
+    std::vector<Ref<GameObject>> targets;
+};
+
+[[maybe_unused]] const bool kPart = define<TestPart>("TestPart").field("hits", &TestPart::hits);
+[[maybe_unused]] const bool kHolder =
+    define<TestHolder>("TestHolder")
+        .field("count", &TestHolder::count)
+        .field("speed", &TestHolder::speed)
+        .field("flag", &TestHolder::flag)
+        .field("label", &TestHolder::label)
+        .field("v2", &TestHolder::v2)
+        .field("v3", &TestHolder::v3)
+        .field("color", &TestHolder::color)
+        .field("mood", &TestHolder::mood, {"Calm", "Angry"})
+        .field("target", &TestHolder::target)
+        .field("part", &TestHolder::part)
+        .field("spawn", &TestHolder::spawn)
+        .field("sprite", &TestHolder::sprite)
+        .field("numbers", &TestHolder::numbers)
+        .field("targets", &TestHolder::targets)
+        .property<int>("doubled", [](const TestHolder& h) { return h.count * 2; });
+
+TestHolder& holderAt(World& world, const std::string& path) {
+    GameObject* go = world.find(path);
+    if (!go || !go->getComponent<TestHolder>()) throw std::runtime_error("no holder at " + path);
+    return *go->getComponent<TestHolder>();
+}
+
+class ContentLibraryTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        content.load(contentFixture("basic"));
+        scenes.setContent(content);
+    }
+    World world;
+    ContentLibrary content;
+    SceneManager& scenes = world.system<SceneManager>();
+};
+
+TEST_F(ContentLibraryTest, ReadsManifestTemplatesAndScenes) {
+    EXPECT_TRUE(content.loaded());
+    EXPECT_EQ(content.sortingLayers(), (std::vector<std::string>{"Back", "Default", "Front"}));
+    EXPECT_EQ(content.sceneBuilds(), (std::vector<int>{0, 3}));
+    // Named by "name", or by the file stem in a sub-folder.
+    EXPECT_EQ(content.templateNames(), (std::vector<std::string>{"Walker", "Tower"}));
+    ASSERT_NE(content.findTemplate("Tower"), nullptr);
+    EXPECT_EQ(content.findTemplate("Nobody"), nullptr);
+    EXPECT_NE(content.assets().find<Sprite>("dot"), nullptr);
+    EXPECT_THROW(content.scene(1), ContentError);
+}
+
+TEST_F(ContentLibraryTest, FieldsOfEveryKindAndForwardReferencesResolve) {
+    scenes.loadScene(0);
+    TestHolder& h = holderAt(world, "Gate");
+    EXPECT_EQ(h.count, 7);
+    EXPECT_FLOAT_EQ(h.speed, 2);  // an integer where a float goes
+    EXPECT_TRUE(h.flag);
+    EXPECT_EQ(h.label, "north");
+    EXPECT_EQ(h.v2, (Vec2{1, 2}));
+    EXPECT_EQ(h.v3, (Vec3{1, 2, 0}));
+    EXPECT_EQ(h.color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(h.mood, Mood::Angry);
+    EXPECT_EQ(h.numbers, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(h.spawn, content.findTemplate("Tower"));
+
+    // Keep comes after Gate in the file, and is inactive: references reach it all the same.
+    GameObject* door = world.find("Keep/Door");
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(h.target.get(), door);
+    EXPECT_EQ(h.part.get(), door->getComponent<TestPart>());
+    EXPECT_EQ(door->getComponent<TestPart>()->hits, 2);
+    ASSERT_EQ(h.targets.size(), 3u);
+    EXPECT_EQ(h.targets[0].get(), world.find("Keep"));
+    EXPECT_EQ(h.targets[1].get(), world.find("EastTower/Guard"));
+    EXPECT_EQ(h.targets[2], nullptr);
+
+    GameObject& gate = h.gameObject();
+    EXPECT_EQ(gate.tag(), "Finish");
+    EXPECT_EQ(gate.transform().localPosition(), (Vec3{1, 2, 3}));
+    EXPECT_FLOAT_EQ(gate.transform().localRotation(), 90);
+    EXPECT_FALSE(gate.getComponents<TestPart>().at(0)->enabled());
+    EXPECT_FALSE(door->activeInHierarchy());
+}
+
+TEST_F(ContentLibraryTest, PlacedTemplatesKeepTheirOwnReferencesUnderNewNames) {
+    scenes.loadScene(0);
+    GameObject* tower = world.find("EastTower");
+    ASSERT_NE(tower, nullptr);
+    EXPECT_EQ(tower->transform().position(), (Vec3{5, 0, 0}));
+    // Tower places Walker as "Guard": each resolved its paths before the rename.
+    TestHolder& guard = holderAt(world, "EastTower/Guard");
+    EXPECT_EQ(guard.gameObject().tag(), "Enemy");
+    EXPECT_EQ(guard.gameObject().transform().localPosition(), (Vec3{0, 3, 0}));
+    EXPECT_EQ(guard.gameObject().transform().localScale(), (Vec3{2, 2, 1}));
+    EXPECT_EQ(guard.part.get(), world.find("EastTower/Guard/Feet")->getComponent<TestPart>());
+    EXPECT_EQ(guard.sprite, content.assets().find<Sprite>("dot"));
+    EXPECT_EQ(holderAt(world, "EastTower").target.get(), world.find("EastTower/Guard/Feet"));
+}
+
+TEST_F(ContentLibraryTest, InstancesAtAPositionReferToTheirOwnParts) {
+    const Template& walker = *content.findTemplate("Walker");
+    GameObject& a = world.instantiate(walker, {3, 4, 0}, 90);
+    GameObject& b = world.instantiate(walker, {-3, 0, 0});
+    EXPECT_EQ(a.transform().position(), (Vec3{3, 4, 0}));
+    EXPECT_FLOAT_EQ(a.transform().rotation(), 90);
+    EXPECT_EQ(a.transform().localScale(), (Vec3{2, 2, 1}));
+    // Feet sits at (0, -1) of a root scaled 2 and turned 90 degrees.
+    Vec3 feet = a.transform().find("Feet")->position();
+    EXPECT_NEAR(feet.x, 5, 1e-5);
+    EXPECT_NEAR(feet.y, 4, 1e-5);
+    EXPECT_EQ(a.getComponent<TestHolder>()->part.get(),
+              a.transform().find("Feet")->gameObject().getComponent<TestPart>());
+    EXPECT_EQ(b.getComponent<TestHolder>()->part.get(),
+              b.transform().find("Feet")->gameObject().getComponent<TestPart>());
+}
+
+// ---- faults -------------------------------------------------------------------------------
+
+const std::string kSprites =
+    R"({"image": "art/dot.svg", "sprites": {"dot": {"rect": [0, 0, 8, 8]}}})";
+const std::string kManifest =
+    R"({"scenes": [{"build": 0, "file": "scenes/S.json"}], "sprites": ["art/sprites.json"],
+        "templates": "templates"})";
+
+// The scene every fault case starts from, with the holder's fields given.
+std::string scene(const std::string& holderFields = "") {
+    return R"({"objects": [{"name": "Root", "children": [
+        {"name": "Child", "components": [{"type": "TestHolder")" +
+           (holderFields.empty() ? "" : ", " + holderFields) + R"(}]},
+        {"name": "Twin"}, {"name": "Twin", "children": [{"name": "Leaf"}]}]}]})";
+}
+
+std::map<std::string, std::string> goodFiles() {
+    return {
+        {"manifest.json", kManifest},
+        {"art/sprites.json", kSprites},
+        {"art/dot.svg", "<svg/>"},
+        {"templates/T.json",
+         R"({"name": "T", "children": [{"name": "Inner", "components": [{"type": "TestPart"}]}]})"},
+        {"scenes/S.json", scene()}};
+}
+
+// A file text that stands for removing the file.
+const std::string kRemoved = "(removed)";
+// A path or field that the case leaves to the asset module that reports it.
+const std::string kAny = "*";
+
+struct Fault {
+    std::string name;
+    std::map<std::string, std::string> files;  // written over the good ones
+    std::string file, path, field, why;        // what the error must name
+};
+
+void PrintTo(const Fault& f, std::ostream* os) {
+    *os << f.name;
+}
+
+const std::string kScene = "scenes/S.json";
+const std::string kChild = "Root/Child";
+
+// clang-format off
+const Fault kFaults[] = {
+    {"ManifestMissing", {{"manifest.json", kRemoved}}, "manifest.json", "", "", "cannot read the file"},
+    {"ManifestBadJson", {{"manifest.json", "{\n  \"scenes\": [,]\n}"}},
+     "manifest.json", "", "", "bad JSON at line 2, column"},
+    {"ManifestUnknownKey", {{"manifest.json", R"({"scene": []})"}}, "manifest.json", "", "scene", "unknown key"},
+    {"ManifestBuildTwice", {{"manifest.json",
+        R"({"scenes": [{"build": 0, "file": "scenes/S.json"}, {"build": 0, "file": "scenes/S.json"}]})"}},
+     "manifest.json", "", "scenes", "used twice"},
+    {"ManifestLayerTwice", {{"manifest.json", R"({"sortingLayers": ["A", "A"]})"}},
+     "manifest.json", "", "sortingLayers", "listed twice"},
+    {"ManifestTemplateFolderMissing", {{"manifest.json", R"({"templates": "nowhere"})"}},
+     "manifest.json", "", "templates", "no folder"},
+    {"SceneFileMissing", {{"manifest.json", R"({"scenes": [{"build": 0, "file": "scenes/Gone.json"}]})"}},
+     "scenes/Gone.json", "", "", "cannot read"},
+    {"SceneBadJson", {{kScene, "{\"objects\": [\n{\"name\": \"A\",}\n]}"}}, kScene, "", "", "line 2, column"},
+    {"SceneUnknownKey", {{kScene, R"({"objects": [], "things": 1})"}}, kScene, "", "things", "unknown key"},
+    {"ObjectWithoutName", {{kScene, R"({"objects": [{"name": "Root", "children": [{"tag": "x"}]}]})"}},
+     kScene, "Root", "name", "needs a name"},
+    {"ObjectUnknownKey", {{kScene, R"({"objects": [{"name": "Root", "activ": false}]})"}},
+     kScene, "Root", "activ", "unknown key"},
+    {"BadTransform", {{kScene, R"({"objects": [{"name": "Root", "transform": {"position": [1]}}]})"}},
+     kScene, "Root", "transform.position", "expected [x, y, z]"},
+    {"UnknownComponentType", {{kScene, R"({"objects": [{"name": "Root", "components": [{"type": "Nope"}]}]})"}},
+     kScene, "Root", "Nope", "unknown component type"},
+    {"UnknownField", {{kScene, scene(R"("nope": 1)")}}, kScene, kChild, "TestHolder.nope", "unknown field"},
+    {"ReadOnlyField", {{kScene, scene(R"("doubled": 4)")}}, kScene, kChild, "TestHolder.doubled", "read-only"},
+    {"StringForInteger", {{kScene, scene(R"("count": "three")")}}, kScene, kChild, "TestHolder.count",
+     "expected an integer, got \"three\""},
+    {"FractionForInteger", {{kScene, scene(R"("count": 1.5)")}}, kScene, kChild, "TestHolder.count",
+     "expected an integer"},
+    {"NumberForBool", {{kScene, scene(R"("flag": 1)")}}, kScene, kChild, "TestHolder.flag", "expected true or false"},
+    {"ShortColor", {{kScene, scene(R"("color": [1, 0])")}}, kScene, kChild, "TestHolder.color", "[r, g, b, a]"},
+    {"UnknownEnumName", {{kScene, scene(R"("mood": "Sleepy")")}}, kScene, kChild, "TestHolder.mood",
+     "\"Sleepy\" is not one of Calm, Angry"},
+    {"EnumOutOfRange", {{kScene, scene(R"("mood": 5)")}}, kScene, kChild, "TestHolder.mood", "not a value of Mood"},
+    {"BadListItem", {{kScene, scene(R"("numbers": [1, "x"])")}}, kScene, kChild, "TestHolder.numbers",
+     "item 1: expected an integer"},
+    {"ObjectPathToNothing", {{kScene, scene(R"("target": "Root/Missing")")}}, kScene, kChild,
+     "TestHolder.target", "no object at \"Root/Missing\""},
+    {"AmbiguousPath", {{kScene, scene(R"("target": "Root/Twin/Leaf")")}}, kScene, kChild,
+     "TestHolder.target", "ambiguous: more than one \"Twin\" under \"Root\""},
+    {"ListReferenceToNothing", {{kScene, scene(R"("targets": ["Root", "Gone"])")}}, kScene, kChild,
+     "TestHolder.targets", "no object at \"Gone\""},
+    {"ComponentMissingOnObject", {{kScene, scene(R"("part": "Root")")}}, kScene, kChild, "TestHolder.part",
+     "no TestPart on \"Root\""},
+    {"ComponentOfWrongClass", {{kScene, scene(R"("part": "Root/Child:TestHolder")")}}, kScene, kChild,
+     "TestHolder.part", "TestHolder on \"Root/Child\" is not a TestPart"},
+    {"UnknownComponentTypeInReference", {{kScene, scene(R"("part": "Root:Nope")")}}, kScene, kChild,
+     "TestHolder.part", "no component type \"Nope\""},
+    {"MissingSprite", {{kScene, scene(R"("sprite": "ghost")")}}, kScene, kChild, "TestHolder.sprite",
+     "no Sprite named \"ghost\""},
+    {"MissingTemplateAsset", {{kScene, scene(R"("spawn": "Ghost")")}}, kScene, kChild, "TestHolder.spawn",
+     "no Template named \"Ghost\""},
+    {"PlacedTemplateMissing", {{kScene, R"({"objects": [{"name": "Root", "children": [{"template": "Ghost"}]}]})"}},
+     kScene, "Root", "template", "no template named \"Ghost\""},
+    {"PlacedTemplateWithChildren", {{kScene, R"({"objects": [{"template": "T", "name": "X", "children": []}]})"}},
+     kScene, "X", "children", "takes only template, name, tag, active, transform"},
+    {"TemplateBadJson", {{"templates/T.json", "{\"name\": \"T\",\n\"tag\" \"x\"}"}}, "templates/T.json", "", "",
+     "bad JSON at line 2, column"},
+    {"TemplatePathStartsAtItsRoot", {{"templates/U.json",
+        R"({"children": [{"name": "In", "components": [{"type": "TestHolder", "target": "In"}]}]})"}},
+     "templates/U.json", "U/In", "TestHolder.target", "no object at \"In\""},
+    {"TemplateNameTwice", {{"templates/more/T.json", "{}"}}, "templates/more/T.json", "T", "name",
+     "another template has this name: templates/T.json"},
+    {"TemplateContainsItself", {{"templates/A.json", R"({"children": [{"template": "B"}]})"},
+                                {"templates/B.json", R"({"children": [{"template": "A"}]})"}},
+     "templates/A.json", "A", "", "contains itself"},
+    {"SpriteFileFault", {{"art/sprites.json", R"({"sprites": {"dot": {"image": "art/none.svg", "rect": [0, 0, 8, 8]}}})"}},
+     "art/sprites.json", kAny, kAny, "none.svg"},
+};
+// clang-format on
+
+class ContentFaultTest : public ContentLibraryTest, public ::testing::WithParamInterface<Fault> {};
+
+TEST_P(ContentFaultTest, NamesFileObjectAndFieldAndChangesNothing) {
+    const Fault& f = GetParam();
+    scenes.loadScene(0);
+    const size_t objects = world.objectCount();
+    const size_t assets = content.assets().size();
+    const std::string dir = content.directory();
+
+    auto files = goodFiles();
+    for (const auto& [file, text] : f.files) files[file] = text;
+    std::erase_if(files, [](const auto& entry) { return entry.second == kRemoved; });
+    TempContent bad(files);
+    try {
+        content.load(bad.dir());
+        FAIL() << "loaded without a fault";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.file(), f.file) << e.what();
+        if (f.path != kAny) {
+            EXPECT_EQ(e.objectPath(), f.path) << e.what();
+        }
+        if (f.field != kAny) {
+            EXPECT_EQ(e.field(), f.field) << e.what();
+        }
+        EXPECT_NE(std::string(e.what()).find(f.why), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(world.objectCount(), objects);
+    EXPECT_EQ(world.activeScene(), 0);
+    EXPECT_EQ(World::current(), &world);
+    EXPECT_EQ(content.directory(), dir);
+    EXPECT_EQ(content.assets().size(), assets);
+    EXPECT_NE(content.findTemplate("Walker"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loader, ContentFaultTest, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(ContentLibraryFaults, TheBaseOfTheFaultCasesLoads) {
+    // Each fault case differs from this by its own files only.
+    TempContent good(goodFiles());
+    ContentLibrary content;
+    EXPECT_NO_THROW(content.load(good.dir()));
+}
+
+}  // namespace
