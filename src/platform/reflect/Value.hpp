@@ -6,12 +6,11 @@
 
 #include "platform/content/Asset.hpp"
 #include "platform/math/Vec.hpp"
+#include "platform/scene/Component.hpp"
+#include "platform/scene/GameObject.hpp"
 #include "platform/scene/Ref.hpp"
 
 namespace engine {
-
-class GameObject;
-class Component;
 
 struct Value;
 using ValueList = std::vector<Value>;

@@ -348,7 +348,7 @@ void World::teardown(GameObject& go) {
     auto children = go.transform().children();
     for (Transform* child : children) teardown(child->gameObject());
     for (auto& c : go.components_) teardown(*c);
-    for (auto& s : systems_) s->objectDestroyed(go);
+    for (System* s : systemSnapshot()) s->objectDestroyed(go);
     erase(go);
 }
 
@@ -409,6 +409,14 @@ void World::clearSceneExcept(const Batch* spare) {
     flushDestroys();
 }
 
+// Systems may be created by a hook of another system; walk a copy.
+std::vector<System*> World::systemSnapshot() const {
+    std::vector<System*> out;
+    out.reserve(systems_.size());
+    for (auto& s : systems_) out.push_back(s.get());
+    return out;
+}
+
 // ---- the frame --------------------------------------------------------------------------
 
 void World::runFixedSteps() {
@@ -431,7 +439,7 @@ void World::runFixedSteps() {
             Component* c = components_[i];
             if (c && c->begun_ && c->isActiveAndEnabled()) c->physicsTick();
         }
-        for (auto& s : systems_) s->fixedStep();
+        for (System* s : systemSnapshot()) s->fixedStep();
         time_.inFixedStep = false;
         time_.deltaTime = frameDelta;
     }
@@ -458,7 +466,7 @@ void World::step(double dt) {
     time_.time += time_.deltaTime;
     ++time_.frameCount;
 
-    for (auto& s : systems_) s->frameStart();
+    for (System* s : systemSnapshot()) s->frameStart();
     runFixedSteps();
 
     runBegins();
@@ -479,7 +487,7 @@ void World::step(double dt) {
 
     scheduler_.runEndOfFrame();
     flushDestroys();
-    for (auto& s : systems_) s->frameEnd();
+    for (System* s : systemSnapshot()) s->frameEnd();
     flushDestroys();
     compact();
 }

@@ -154,6 +154,7 @@ class World {
     void runDelayedDestroys();
     void flushDestroys();
     void compact();
+    std::vector<System*> systemSnapshot() const;
     void teardown(GameObject& go);
     void teardown(Component& c);
     void unregister(Component& c);
