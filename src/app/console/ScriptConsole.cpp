@@ -1,0 +1,124 @@
+#include "app/console/ScriptConsole.hpp"
+
+#include <filesystem>
+#include <iostream>
+#include <istream>
+#include <ostream>
+
+#include "app/console/Args.hpp"
+#include "app/console/ScriptError.hpp"
+#include "app/console/Tokenizer.hpp"
+#include "platform/audio/AudioMixer.hpp"
+#include "platform/content/ContentError.hpp"
+#include "platform/content/ContentLibrary.hpp"
+#include "platform/content/SceneManager.hpp"
+#include "platform/content/Template.hpp"
+#include "platform/debug/DebugLog.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/physics/Physics2D.hpp"
+#include "platform/render/NullRenderBackend.hpp"
+#include "platform/render/Renderer.hpp"
+#include "platform/render/SortingLayers.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/services/Application.hpp"
+#include "platform/services/LocalTestAds.hpp"
+#include "platform/services/LocalTestStore.hpp"
+#include "platform/services/SettingsStore.hpp"
+#include "platform/ui/UIEvents.hpp"
+
+namespace console {
+
+namespace {
+
+// Every system a game frame uses, on null backends, so a script sees the frame the game does.
+void installSystems(engine::World& world, std::ostream& out) {
+    world.setFixedStepLimit(0);
+    world.system<engine::Input>();
+    world.system<engine::UIEvents>();
+    world.system<engine::Physics2D>();
+    world.system<engine::SortingLayers>();
+    world.system<engine::SceneManager>();
+    world.system<engine::Renderer>().setBackend<engine::NullRenderBackend>(false);
+    world.system<engine::AudioMixer>();
+    world.system<engine::Application>();
+    engine::LocalTestAds::install(world);
+    engine::LocalTestStore::install(world);
+    world.system<engine::SettingsStore>().setReporter(
+        [](const std::string& problem) { std::cerr << "settings: " << problem << "\n"; });
+    world.system<engine::DebugLog>().setSink(
+        [&out](const std::string& line) { out << line << "\n"; });
+}
+
+}  // namespace
+
+ScriptConsole::ScriptConsole(std::ostream& out, uint64_t seed)
+    : out_(out),
+      world_(std::make_unique<engine::World>(seed)),
+      values_(*world_, [this](std::string_view name, bool (*accepts)(const engine::Object*)) {
+          return findAsset(name, accepts);
+      }) {
+    installSystems(*world_, out_);
+}
+
+ScriptConsole::~ScriptConsole() = default;
+
+const engine::Asset* ScriptConsole::findAsset(std::string_view name,
+                                              bool (*accepts)(const engine::Object*)) const {
+    if (!content_) return nullptr;
+    if (const engine::Asset* a = content_->assets().find(name, accepts)) return a;
+    const engine::Template* t = content_->findTemplate(name);
+    return t && (!accepts || accepts(t)) ? t : nullptr;
+}
+
+void ScriptConsole::loadContent(const std::string& dir) {
+    if (!content_) content_ = std::make_unique<engine::ContentLibrary>();
+    content_->load(dir);
+    world_->system<engine::SceneManager>().setContent(*content_);
+}
+
+void ScriptConsole::openStore(const std::string& dataDir) {
+    std::error_code ignored;  // a folder that cannot be made shows up as a failed write
+    std::filesystem::create_directories(dataDir, ignored);
+    world_->system<engine::SettingsStore>().open(engine::SettingsStore::pathIn(dataDir));
+}
+
+ScriptConsole::Status ScriptConsole::status() const {
+    if (broken_) return kScriptError;
+    return failed_ ? kExpectFailed : kPassed;
+}
+
+ScriptConsole::Status ScriptConsole::run(std::istream& in) {
+    std::string line;
+    int number = 0;
+    while (!broken_ && std::getline(in, line))
+        if (!runLine(line, ++number)) break;
+    out_.flush();
+    return status();
+}
+
+bool ScriptConsole::runLine(std::string_view line, int number) {
+    line_ = number;
+    const auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos || line[first] == '#') return true;
+    try {
+        std::vector<Token> words = Tokenizer::split(line);
+        const Token name = words.front();
+        words.erase(words.begin());
+        const Command* command = name.quoted ? nullptr : commands_.find(name.text);
+        if (!command) throw ScriptError("unknown command '" + name.raw + "'");
+        Args args(std::move(words));
+        (*command)(*this, args);
+        return true;
+    } catch (const std::exception& e) {
+        // ScriptError, a ContentError from a scene or template, or a fault inside a frame.
+        out_ << "error " << number << ": " << e.what() << "\n";
+        broken_ = true;
+        return false;
+    }
+}
+
+void ScriptConsole::runFrames(long long frames) {
+    for (long long i = 0; i < frames; ++i) world_->step(dt_);
+}
+
+}  // namespace console

@@ -1,0 +1,45 @@
+#include "platform/input/Input.hpp"
+
+namespace engine {
+
+Input::Input(World&) {}
+
+void Input::frameStart() {
+    down_ = up_ = false;
+    frame_.clear();
+    std::vector<PointerEvent> events;
+    events.swap(queued_);
+    for (const PointerEvent& e : events) {
+        position_ = e.position;
+        switch (e.kind) {
+            case PointerEvent::Kind::Down:
+                // A down while held means the backend lost the release: count a new press.
+                down_ = held_ = true;
+                downPosition_ = e.position;
+                break;
+            case PointerEvent::Kind::Up:
+                if (!held_) continue;  // a release with no press behind it is noise
+                held_ = false;
+                up_ = true;
+                upPosition_ = e.position;
+                break;
+            case PointerEvent::Kind::Move:
+                break;
+        }
+        frame_.push_back(e);
+    }
+}
+
+void Input::queueDown(Vec2 screen) {
+    queued_.push_back({PointerEvent::Kind::Down, screen});
+}
+
+void Input::queueMove(Vec2 screen) {
+    queued_.push_back({PointerEvent::Kind::Move, screen});
+}
+
+void Input::queueUp(Vec2 screen) {
+    queued_.push_back({PointerEvent::Kind::Up, screen});
+}
+
+}  // namespace engine

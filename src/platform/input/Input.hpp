@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/math/Vec.hpp"
+#include "platform/scene/System.hpp"
+
+namespace engine {
+
+class World;
+
+// One pointer event as fed by a backend or the script console.
+struct PointerEvent {
+    enum class Kind { Down, Move, Up };
+    Kind kind = Kind::Move;
+    Vec2 position;  // screen pixels of the 1920 x 1080 reference space, origin top-left, y down
+};
+
+// Raw state of the primary pointer (mouse or first touch), for components and the UI.
+// Events queued during a frame take effect at the start of the next one, so every component
+// of a frame sees the same state. The UI never consumes anything here: a press that a button
+// took is still pointerDown() for the components that ask.
+class Input : public System {
+  public:
+    // Runs before every other system in frameStart, so routing sees this frame's state.
+    static constexpr int kOrder = -1000;
+
+    explicit Input(World& world);
+
+    int order() const override { return kOrder; }
+    void frameStart() override;
+
+    // Went down during this frame's events.
+    bool pointerDown() const { return down_; }
+    // Is down once this frame's events are applied.
+    bool pointerHeld() const { return held_; }
+    // Was released during this frame's events. A tap queued in one frame is down and up.
+    bool pointerUp() const { return up_; }
+    // Where the last event put the pointer.
+    Vec2 pointerPosition() const { return position_; }
+    // Where this frame's last press and last release happened (valid with down / up).
+    Vec2 downPosition() const { return downPosition_; }
+    Vec2 upPosition() const { return upPosition_; }
+    // This frame's applied events in queue order (a release with no press is dropped).
+    const std::vector<PointerEvent>& frameEvents() const { return frame_; }
+
+    bool cursorVisible() const { return cursorVisible_; }
+    void setCursorVisible(bool visible) { cursorVisible_ = visible; }
+
+    void queueDown(Vec2 screen);
+    void queueMove(Vec2 screen);
+    void queueUp(Vec2 screen);
+
+  private:
+    std::vector<PointerEvent> queued_;
+    std::vector<PointerEvent> frame_;
+    bool down_ = false;
+    bool held_ = false;
+    bool up_ = false;
+    Vec2 position_;
+    Vec2 downPosition_;
+    Vec2 upPosition_;
+    bool cursorVisible_ = true;
+};
+
+}  // namespace engine

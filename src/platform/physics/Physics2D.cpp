@@ -1,0 +1,284 @@
+#include "platform/physics/Physics2D.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "platform/physics/Collider2D.hpp"
+#include "platform/physics/ContactSet.hpp"
+#include "platform/physics/HashGrid.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
+#include "platform/physics/WorldShape.hpp"
+#include "platform/render/SortKey.hpp"
+#include "platform/scene/World.hpp"
+
+namespace engine {
+
+namespace {
+
+// A registered collider. Slots are never moved while callbacks run: a collider that leaves
+// only clears its slot, and the holes are closed at the start of the next step.
+struct Proxy {
+    Collider2D* collider;  // null once it left
+    GameObject* object;
+    uint32_t id;      // registration id, rising with the slot
+    uint32_t serial;  // creation rank, for ties in point queries
+    bool trigger = false;
+    WorldShape shape;
+};
+
+struct Event {
+    size_t a, b;  // proxy slots
+    bool began;
+};
+
+// Box of a slot that left: overlaps nothing, so the grid skips it.
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr Aabb kNoBox{{kNaN, kNaN}, {kNaN, kNaN}};
+
+}  // namespace
+
+struct Physics2D::State {
+    std::vector<Proxy> proxies;
+    size_t placed = 0;  // slots [0, placed) are in the grid
+    size_t liveCount = 0;
+    bool holes = false;
+    uint32_t nextId = 1, nextSerial = 1;
+
+    std::vector<Rigidbody2D*> bodies;
+    bool bodyHoles = false;
+
+    HashGrid grid;
+    std::vector<Aabb> boxes;
+    std::vector<uint32_t> ids;
+    std::vector<HashGrid::Pair> pairs;
+    ContactSet contacts;
+    std::vector<uint64_t> began, ended;
+    std::vector<Event> events;
+    std::vector<uint32_t> hits;
+    std::vector<size_t> found;
+
+    std::optional<size_t> slotOf(uint32_t id) const {
+        auto it = std::lower_bound(proxies.begin(), proxies.end(), id,
+                                   [](const Proxy& p, uint32_t v) { return p.id < v; });
+        if (it == proxies.end() || it->id != id || !it->collider) return std::nullopt;
+        return size_t(it - proxies.begin());
+    }
+
+    void closeHoles() {
+        if (!holes) return;
+        std::erase_if(proxies, [](const Proxy& p) { return !p.collider; });
+        for (size_t i = 0; i < proxies.size(); ++i) proxies[i].collider->proxy_ = int32_t(i);
+        holes = false;
+    }
+};
+
+Physics2D::Physics2D(World& world) : world_(world), state_(std::make_unique<State>()) {}
+
+Physics2D::~Physics2D() = default;
+
+// ---- registration ---------------------------------------------------------------------
+
+void Physics2D::add(Collider2D& c) {
+    if (c.proxy_ >= 0) return;
+    State& s = *state_;
+    if (c.serial_ == 0) c.serial_ = s.nextSerial++;
+    c.proxy_ = int32_t(s.proxies.size());
+    s.proxies.push_back({&c, &c.gameObject(), s.nextId++, c.serial_, c.isTrigger, {}});
+    ++s.liveCount;
+}
+
+void Physics2D::remove(Collider2D& c) {
+    if (c.proxy_ < 0) return;
+    State& s = *state_;
+    s.proxies[size_t(c.proxy_)].collider = nullptr;
+    c.proxy_ = -1;
+    s.holes = true;
+    --s.liveCount;
+}
+
+void Physics2D::add(Rigidbody2D& b) {
+    if (b.slot_ >= 0) return;
+    b.slot_ = int32_t(state_->bodies.size());
+    state_->bodies.push_back(&b);
+}
+
+void Physics2D::remove(Rigidbody2D& b) {
+    if (b.slot_ < 0) return;
+    state_->bodies[size_t(b.slot_)] = nullptr;
+    b.slot_ = -1;
+    state_->bodyHoles = true;
+}
+
+// ---- the step -------------------------------------------------------------------------
+
+void Physics2D::fixedStep() {
+    moveBodies();
+    state_->closeHoles();
+    placeColliders();
+    findContacts();
+    deliver();
+}
+
+void Physics2D::moveBodies() {
+    State& s = *state_;
+    if (s.bodyHoles) {
+        std::erase(s.bodies, nullptr);
+        for (size_t i = 0; i < s.bodies.size(); ++i) s.bodies[i]->slot_ = int32_t(i);
+        s.bodyHoles = false;
+    }
+    const float dt = float(world_.time().fixedDeltaTime);
+    for (Rigidbody2D* b : s.bodies) b->integrate(gravity_, dt);
+}
+
+void Physics2D::placeColliders() {
+    State& s = *state_;
+    s.boxes.resize(s.proxies.size());
+    s.ids.resize(s.proxies.size());
+    for (size_t i = 0; i < s.proxies.size(); ++i) {
+        Proxy& p = s.proxies[i];
+        s.ids[i] = p.id;
+        if (!p.collider) {
+            s.boxes[i] = kNoBox;
+            continue;
+        }
+        p.trigger = p.collider->isTrigger;
+        p.shape = p.collider->worldShape();
+        s.boxes[i] = p.shape.bounds().grown(WorldShape::kTouchSlop);
+    }
+    s.grid.build(s.boxes);
+    s.placed = s.proxies.size();
+}
+
+void Physics2D::syncTransforms() {
+    placeColliders();
+}
+
+void Physics2D::findContacts() {
+    State& s = *state_;
+    s.pairs.clear();
+    s.grid.pairs(s.pairs);
+    std::erase_if(s.pairs, [&](const HashGrid::Pair& pair) {
+        const Proxy& a = s.proxies[pair.first];
+        const Proxy& b = s.proxies[pair.second];
+        return !(a.trigger || b.trigger) || a.object == b.object || !a.shape.overlaps(b.shape);
+    });
+    s.began.clear();
+    s.ended.clear();
+    s.contacts.update(s.pairs, s.ids, s.began, s.ended);
+
+    s.events.clear();
+    auto queue = [&](const std::vector<uint64_t>& keys, bool began) {
+        for (uint64_t k : keys) {
+            // A pair whose collider left since the last step ends without a call.
+            auto a = s.slotOf(ContactSet::low(k)), b = s.slotOf(ContactSet::high(k));
+            if (a && b) s.events.push_back({*a, *b, began});
+        }
+    };
+    queue(s.ended, false);
+    queue(s.began, true);
+}
+
+bool Physics2D::live(size_t proxy) const {
+    return state_->proxies[proxy].collider != nullptr;
+}
+
+void Physics2D::deliver() {
+    State& s = *state_;
+    for (size_t k = 0; k < s.events.size(); ++k) {
+        const Event e = s.events[k];
+        notify(e.a, e.b, e.began);
+        notify(e.b, e.a, e.began);
+    }
+}
+
+void Physics2D::notify(size_t self, size_t other, bool began) {
+    State& s = *state_;
+    if (!live(self) || !live(other)) return;
+    // Held by Ref: a callback may tear the object down at once (a scene cleared in it).
+    Ref<GameObject> go(s.proxies[self].object);
+    const size_t count = go->components().size();  // components added now wait for next time
+    for (size_t i = 0; i < count; ++i) {
+        if (!go || !live(self) || !live(other) || i >= go->components().size()) return;
+        Component& c = *go->components()[i];
+        if (!c.isActiveAndEnabled()) continue;
+        Collider2D& with = *s.proxies[other].collider;
+        if (began)
+            c.contactBegin(with);
+        else
+            c.contactEnd(with);
+    }
+}
+
+// ---- queries --------------------------------------------------------------------------
+
+void Physics2D::collect(Vec2 p, std::vector<size_t>& out) {
+    State& s = *state_;
+    s.hits.clear();
+    s.grid.at(p, s.hits);
+    for (uint32_t h : s.hits)
+        if (h < s.placed && live(h) && s.proxies[h].shape.contains(p)) out.push_back(h);
+    for (size_t i = s.placed; i < s.proxies.size(); ++i) {
+        Proxy& proxy = s.proxies[i];
+        if (!proxy.collider) continue;
+        proxy.shape = proxy.collider->worldShape();
+        if (proxy.shape.contains(p)) out.push_back(i);
+    }
+}
+
+Collider2D* Physics2D::pointQuery(Vec2 worldPoint) {
+    std::vector<size_t>& found = state_->found;
+    found.clear();
+    collect(worldPoint, found);
+    const Proxy* best = nullptr;
+    std::optional<SortKey> bestRank;
+    for (size_t i : found) {
+        const Proxy& p = state_->proxies[i];
+        const std::optional<SortKey> rank = drawRank(*p.object);
+        bool better;
+        if (!best || (rank && !bestRank))
+            better = true;
+        else if (!rank && bestRank)
+            better = false;
+        else if (rank && drawnAbove(*rank, *bestRank))
+            better = true;
+        else if (rank && drawnAbove(*bestRank, *rank))
+            better = false;
+        else
+            better = p.serial < best->serial;
+        if (better) {
+            best = &p;
+            bestRank = rank;
+        }
+    }
+    return best ? best->collider : nullptr;
+}
+
+std::vector<Collider2D*> Physics2D::overlapPoint(Vec2 worldPoint) {
+    std::vector<size_t> found;
+    collect(worldPoint, found);
+    std::vector<Collider2D*> out;
+    for (size_t i : found) out.push_back(state_->proxies[i].collider);
+    std::sort(out.begin(), out.end(),
+              [](const Collider2D* a, const Collider2D* b) { return a->serial_ < b->serial_; });
+    return out;
+}
+
+bool Physics2D::touching(const Collider2D& a, const Collider2D& b) const {
+    if (a.proxy_ < 0 || b.proxy_ < 0) return false;
+    uint32_t ia = state_->proxies[size_t(a.proxy_)].id;
+    uint32_t ib = state_->proxies[size_t(b.proxy_)].id;
+    if (ia > ib) std::swap(ia, ib);
+    return state_->contacts.contains(ContactSet::key(ia, ib));
+}
+
+size_t Physics2D::contactCount() const {
+    return state_->contacts.size();
+}
+
+size_t Physics2D::colliderCount() const {
+    return state_->liveCount;
+}
+
+}  // namespace engine

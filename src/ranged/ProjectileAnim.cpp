@@ -1,0 +1,28 @@
+#include "ranged/ProjectileAnim.hpp"
+
+#include "hud/AudioManager.hpp"
+#include "platform/reflect/Registry.hpp"
+
+namespace hillhold {
+
+[[maybe_unused]] static const bool kRegistered =
+    engine::define<ProjectileAnim>("ProjectileAnim")
+        .field("anim", &ProjectileAnim::anim)
+        .op("ArrowHit", &ProjectileAnim::ArrowHit)
+        .op("HitSound", &ProjectileAnim::HitSound);
+
+void ProjectileAnim::begin() {
+    anim = getComponent<engine::Animator>();
+}
+
+void ProjectileAnim::ArrowHit() {
+    // A shooter may ask in the arrow's first frame, before its begin.
+    if (!anim) anim = getComponent<engine::Animator>();
+    if (anim) anim->setTrigger("Hit");
+}
+
+void ProjectileAnim::HitSound() {
+    if (AudioManager* hub = AudioManager::instance.get()) hub->ArrowHitSound();
+}
+
+}  // namespace hillhold
