@@ -112,9 +112,8 @@ engine::Routine PlayInputController::MoveArrow(ObjectRef proj) {
         const engine::Vec2 gap = to - from;
         const float distance = gap.length();
         const float step = ProjetileSpeed * static_cast<float>(world().time().deltaTime);
-        const engine::Vec2 next = distance <= step || distance == 0
-                                      ? to
-                                      : from + gap * (step / distance);
+        const engine::Vec2 next =
+            distance <= step || distance == 0 ? to : from + gap * (step / distance);
         t.setPosition({next.x, next.y, 0});
 
         const engine::Vec3 d = t.position() - enemyPos;

@@ -5,11 +5,10 @@
 
 namespace hillhold {
 
-[[maybe_unused]] static const bool kRegistered =
-    engine::define<ProjectileAnim>("ProjectileAnim")
-        .field("anim", &ProjectileAnim::anim)
-        .op("ArrowHit", &ProjectileAnim::ArrowHit)
-        .op("HitSound", &ProjectileAnim::HitSound);
+[[maybe_unused]] static const bool kRegistered = engine::define<ProjectileAnim>("ProjectileAnim")
+                                                     .field("anim", &ProjectileAnim::anim)
+                                                     .op("ArrowHit", &ProjectileAnim::ArrowHit)
+                                                     .op("HitSound", &ProjectileAnim::HitSound);
 
 void ProjectileAnim::begin() {
     anim = getComponent<engine::Animator>();

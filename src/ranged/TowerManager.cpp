@@ -5,7 +5,8 @@
 namespace hillhold {
 
 [[maybe_unused]] static const bool kRegistered =
-    engine::define<TowerManager>("TowerManager").op("DisableDragSprite", &TowerManager::DisableDragSprite);
+    engine::define<TowerManager>("TowerManager")
+        .op("DisableDragSprite", &TowerManager::DisableDragSprite);
 
 void TowerManager::DisableDragSprite() {}
 

@@ -103,12 +103,12 @@ TEST_F(ProjectileTest, BeginFixesDamageFromTheKindsOwnLevelOrKeepsTheTemplateVal
         {ProType::Player, &GameManager::PlayerArrow, 5, 7},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(c.kind) << " level "
-                                        << c.value);
+        SCOPED_TRACE(testing::Message()
+                     << "kind " << static_cast<int>(c.kind) << " level " << c.value);
         // Every other kind at level 2, so a lookup of the wrong level shows.
-        for (int GameManager::*f : {&GameManager::Archer, &GameManager::Crossbow,
-                                    &GameManager::Longbow, &GameManager::Red,
-                                    &GameManager::PlayerArrow})
+        for (int GameManager::*f :
+             {&GameManager::Archer, &GameManager::Crossbow, &GameManager::Longbow,
+              &GameManager::Red, &GameManager::PlayerArrow})
             profile->*f = 2;
         profile->*c.level = c.value;
         GameObject& go = shot(c.kind, 7);

@@ -38,7 +38,8 @@ inline std::unique_ptr<engine::AnimatorGraph> triggerGraph(
 class CodeTemplate : public engine::Template {
   public:
     using Build = std::function<engine::GameObject&(engine::World&, engine::Transform*)>;
-    CodeTemplate(std::string name, Build build) : Template(std::move(name)), build_(std::move(build)) {}
+    CodeTemplate(std::string name, Build build)
+        : Template(std::move(name)), build_(std::move(build)) {}
     engine::GameObject& build(engine::World& w, engine::Transform* parent) const override {
         return build_(w, parent);
     }

@@ -60,10 +60,11 @@ bool Binding::fire(World& world, const Value& override) const {
     GameObject* target = world.find(targetPath);
     if (!o || !target) return false;
     for (auto& c : target->components())
-        if (Registry::instance().of(*c) == type || typeid(*c) == type->type) {
-            Value v = override.isNone() ? parseArgument(world, arg) : override;
-            return callOp(*c, *o, v);
-        }
+        for (const TypeInfo* t = Registry::instance().of(*c); t; t = t->base())
+            if (t == type) {
+                Value v = override.isNone() ? parseArgument(world, arg) : override;
+                return callOp(*c, *o, v);
+            }
     return false;
 }
 
