@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string_view>
 
@@ -248,7 +249,8 @@ std::string GameplayController::contentProblem() const {
         if (pool < 1 || pool > templates)
             return "NumberOfEnemies: wave " + std::to_string(wave + 1) + " draws from " +
                    std::to_string(pool) + " templates, but enemies lists " +
-                   std::to_string(templates) + " (NumberOfEnemies + 2 x enemiesToAddEachWave "
+                   std::to_string(templates) +
+                   " (NumberOfEnemies + 2 x enemiesToAddEachWave "
                    "must stay within the list, and at least 1)";
         largest = std::max(largest, pool);
     }
@@ -447,20 +449,31 @@ std::string GameplayController::energyText(float units) {
     if (units == 0) return "0";  // also -0
     if (std::isnan(units)) return "NaN";
     if (std::isinf(units)) return units > 0 ? "Infinity" : "-Infinity";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(units));
-    std::string s = buf;
-    if (s.find('e') == std::string::npos) return s;
-    // Far from 1: write it out in fixed form with the same seven significant digits.
-    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(units))));
-    const int decimals = std::max(0, 6 - exponent);
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(units));
-    s = buf;
-    if (s.find('.') != std::string::npos) {
-        s.erase(s.find_last_not_of('0') + 1);
-        if (s.back() == '.') s.pop_back();
+    // Seven significant digits and the decimal exponent, then written out without it.
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.6e", static_cast<double>(units));
+    const std::string_view e(buf);
+    const bool negative = e[0] == '-';
+    const size_t first = negative ? 1 : 0;
+    std::string digits;
+    digits += e[first];
+    const size_t mark = e.find('e');
+    digits += e.substr(first + 2, mark - first - 2);
+    const int exponent = std::atoi(buf + mark + 1);
+    digits.erase(digits.find_last_not_of('0') + 1);
+
+    std::string out = negative ? "-" : "";
+    if (exponent < 0) {
+        out += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    } else {
+        const size_t whole = static_cast<size_t>(exponent) + 1;
+        if (digits.size() <= whole) {
+            out += digits + std::string(whole - digits.size(), '0');
+        } else {
+            out += digits.substr(0, whole) + "." + digits.substr(whole);
+        }
     }
-    return s;
+    return out;
 }
 
 void GameplayController::showEnergy() {

@@ -49,9 +49,9 @@ class GameplayController : public engine::Component {
     ObjectRef SpawnPoint;
     int waveNumber = 0;  // working state
     int TotalKilled = 0;
-    engine::Ref<engine::Image> playerLife;  // working state: found by name at begin
-    engine::Ref<engine::Image> WaveLength;  // working state
-    engine::Ref<engine::Image> EnergyBar;   // working state
+    engine::Ref<engine::Image> playerLife;     // working state: found by name at begin
+    engine::Ref<engine::Image> WaveLength;     // working state
+    engine::Ref<engine::Image> EnergyBar;      // working state
     engine::Ref<engine::Text> PercentageText;  // working state
     float WaveLengthTime = 0;
     float timeRemaing = 0;  // working state

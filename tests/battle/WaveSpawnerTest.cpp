@@ -16,7 +16,8 @@ class WaveSpawnerTest : public BattleScene {
     // Every placement of every template, in time order.
     std::vector<double> placements() const {
         std::vector<double> all;
-        for (const auto& t : templates) all.insert(all.end(), t->placedAt.begin(), t->placedAt.end());
+        for (const auto& t : templates)
+            all.insert(all.end(), t->placedAt.begin(), t->placedAt.end());
         std::sort(all.begin(), all.end());
         return all;
     }
