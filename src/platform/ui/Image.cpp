@@ -12,7 +12,7 @@ namespace engine {
     define<Image>("Image")
         .base<Graphic>()
         .field("sprite", &Image::sprite)
-        .field("type", &Image::type, {"Simple", "Filled"})
+        .field("imageType", &Image::type, {"Simple", "Filled"})
         .property<float>(
             "fillAmount", [](const Image& i) { return i.fillAmount(); },
             [](Image& i, float f) { i.setFillAmount(f); });

@@ -15,7 +15,7 @@ namespace {
 // Depth first, parents below their children, later siblings above earlier ones. A nested
 // canvas is left to its own turn in the canvas order.
 void collect(const GameObject& go, bool isRoot, std::vector<Graphic*>& out) {
-    
+    if (!go.activeInHierarchy()) return;
     if (!isRoot && go.getComponent<Canvas>()) return;
     for (Graphic* g : go.getComponents<Graphic>())
         if (g->enabled()) out.push_back(g);

@@ -14,10 +14,16 @@ using UIEventsTest = UiFixture;
 TEST_F(UIEventsTest, PressGoesToTheTopMostGraphic) {
     button("Below", {100, 100, 200, 100});  // Count 1
     button("Above", {200, 100, 200, 100});  // Count 2, later sibling: drawn on top
-    tap({250, 150});                        // both
-    tap({150, 150});                        // below only
-    tap({350, 150});                        // above only
-    tap({10, 10});                          // neither
+    input.queueDown({250, 150});
+    input.queueUp({250, 150});
+    EXPECT_EQ(calls(), "");  // queued events wait for the next frame
+    world.step(0.02);
+    EXPECT_EQ(calls(), "Count 2");
+    probe.calls.clear();
+    tap({250, 150});  // both
+    tap({150, 150});  // below only
+    tap({350, 150});  // above only
+    tap({10, 10});    // neither
     EXPECT_EQ(calls(), "Count 2, Count 1, Count 2");
     EXPECT_EQ(ui.hitTest({250, 150}), world.find("Canvas/Above")->getComponent<Graphic>());
 }
@@ -152,6 +158,18 @@ TEST_F(UIEventsTest, CanvasesOrderBySortingOrderThenSceneOrder) {
     ASSERT_EQ(order.size(), 2u);
     EXPECT_EQ(order.back(), world.find("Canvas/Back")->getComponent<Graphic>());
     EXPECT_EQ(order.front(), fb.getComponent<Graphic>());
+}
+
+TEST_F(UIEventsTest, ANestedCanvasTakesItsOwnTurn) {
+    GameObject& popup = box("Popup", {0, 0, 1920, 1080});
+    popup.addComponent<Canvas>().sortingOrder = 1;
+    button("PopupButton", {0, 0, 300, 300}, &popup);  // Count 1
+    button("Later", {0, 0, 300, 300});                // Count 2, after the popup in the tree
+    tap({10, 10});
+    EXPECT_EQ(calls(), "Count 1");
+    const auto order = ui.drawOrder();
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(order.back(), world.find("Canvas/Popup/PopupButton")->getComponent<Graphic>());
 }
 
 // Records what a game component sees of the raw pointer in its tick.
