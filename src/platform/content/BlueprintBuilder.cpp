@@ -36,10 +36,15 @@ void BlueprintBuilder::finish() {
     for (const Pending& p : pending_) {
         Component* c = p.component.get();
         if (!c) continue;
-        for (const FieldPlan& f : p.plan->fields)
-            if (!f.field->set(*c, resolve(f.value, p, f)))
+        for (const FieldPlan& f : p.plan->fields) {
+            const Value value = resolve(f.value, p, f);
+            if (f.field->check)
+                if (std::string why = f.field->check(value); !why.empty())
+                    throw ContentError(blueprint_.file, p.owner->path, f.label, why);
+            if (!f.field->set(*c, value))
                 throw ContentError(blueprint_.file, p.owner->path, f.label,
                                    "the value does not fit this field");
+        }
     }
     pending_.clear();
 }

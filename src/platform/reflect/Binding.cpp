@@ -37,6 +37,18 @@ std::string Binding::text() const {
     return arg.empty() ? t : t + " " + arg;
 }
 
+std::string checkBindings(const Value& list) {
+    const auto* items = list.get<ValueList>();
+    if (!items) return {};
+    for (size_t i = 0; i < items->size(); ++i) {
+        const auto* text = (*items)[i].get<std::string>();
+        std::string why;
+        if (text && !Binding::parse(*text, &why))
+            return "binding " + std::to_string(i) + " \"" + *text + "\": " + why;
+    }
+    return {};
+}
+
 Value parseArgument(World& world, std::string_view text) {
     if (text.empty()) return {};
     int i = 0;

@@ -29,6 +29,9 @@ struct Binding {
     bool fire(World& world, const Value& override = Value()) const;
 };
 
+// Checks a list of binding texts as content gives it: "" when every one parses.
+std::string checkBindings(const Value& list);
+
 // Reads an argument as the console and bindings write it: integer, float, or object path.
 Value parseArgument(World& world, std::string_view text);
 

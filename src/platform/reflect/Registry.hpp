@@ -20,6 +20,8 @@ struct FieldInfo {
     FieldType type;
     std::function<Value(const Component&)> get;
     std::function<bool(Component&, const Value&)> set;  // false: the value has the wrong type
+    // Content-time check of a value that fits the type; returns why it is wrong, or "".
+    std::function<std::string(const Value&)> check;
 };
 
 // An operation that buttons, animation events, invokes and the console call by name.
@@ -84,13 +86,15 @@ class TypeBuilder {
 
     template <class C, class F>
     requires std::is_base_of_v<C, T> TypeBuilder& field(std::string name, F C::*member) {
-        info_.fields.push_back({std::move(name), FieldTraits<F>::type(),
+        info_.fields.push_back({std::move(name),
+                                FieldTraits<F>::type(),
                                 [member](const Component& c) {
                                     return FieldTraits<F>::get(static_cast<const T&>(c).*member);
                                 },
                                 [member](Component& c, const Value& v) {
                                     return FieldTraits<F>::set(static_cast<T&>(c).*member, v);
-                                }});
+                                },
+                                {}});
         return *this;
     }
     // An enum field that content writes by name.
@@ -110,6 +114,7 @@ class TypeBuilder {
                     [get](const Component& c) {
                         return FieldTraits<F>::get(get(static_cast<const T&>(c)));
                     },
+                    {},
                     {}};
         if (set)
             f.set = [set](Component& c, const Value& v) {
@@ -136,6 +141,11 @@ class TypeBuilder {
                                  Arg::read(v, s);
                                  (static_cast<T&>(c).*fn)(Arg::pass(s));
                              }});
+        return *this;
+    }
+    // Adds a content-time check to the field registered last.
+    TypeBuilder& check(std::function<std::string(const Value&)> fn) {
+        info_.fields.back().check = std::move(fn);
         return *this;
     }
     template <class B>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/reflect/Binding.hpp"
 #include "platform/reflect/Registry.hpp"
 #include "platform/ui/RectTransform.hpp"
 
@@ -13,7 +14,8 @@ namespace engine {
         .field("value", &Slider::value)
         .field("minValue", &Slider::minValue)
         .field("maxValue", &Slider::maxValue)
-        .field("onValueChanged", &Slider::onValueChanged);
+        .field("onValueChanged", &Slider::onValueChanged)
+        .check(checkBindings);
 
 void Slider::setValue(float v) {
     const float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
