@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "battle/CastleHealth.hpp"
 #include "battle/GameplayController.hpp"
@@ -145,6 +146,14 @@ void EnemyController::begin() {
     if (GameManager* gm = profile(); gm && gm->HardMode == 1) {
         healthPoints = clampToInt(int64_t{healthPoints} + healthPoints / 5);
         DamagePoints += 1;
+    }
+    begun_ = true;
+    for (auto& [collider, began] : std::exchange(early_, {})) {
+        if (!collider) continue;
+        if (began)
+            contactBegin(*collider);
+        else
+            contactEnd(*collider);
     }
 }
 
@@ -326,6 +335,10 @@ void EnemyController::isTimeSpellActivated() {
 }
 
 void EnemyController::contactBegin(engine::Collider2D& other) {
+    if (!begun_) {
+        early_.emplace_back(&other, true);
+        return;
+    }
     engine::GameObject& go = other.gameObject();
 
     if (const char* tag = pathTag(); tag && go.compareTag(tag)) target += 1;
@@ -367,6 +380,10 @@ void EnemyController::contactBegin(engine::Collider2D& other) {
 }
 
 void EnemyController::contactEnd(engine::Collider2D& other) {
+    if (!begun_) {
+        early_.emplace_back(&other, false);
+        return;
+    }
     const engine::GameObject& go = other.gameObject();
     if (go.compareTag("Barricade") && !isDead) moveSpeed = StartingMoveSpeed;
     if (go.compareTag("Guard")) moveSpeed = StartingMoveSpeed;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/content/Template.hpp"
+#include "platform/physics/Collider2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -80,6 +82,11 @@ class EnemyController : public engine::Component {
     engine::Routine HitSlowDown2();
     engine::Routine DespawnDelay();
     engine::Routine RemoveScriptDelay();
+
+    // Contacts that physics reports before begin (a spawn point inside a waypoint's trigger),
+    // handled in order once begin has chosen the path: true for a start, false for an end.
+    bool begun_ = false;
+    std::vector<std::pair<engine::Ref<engine::Collider2D>, bool>> early_;
 };
 
 }  // namespace hillhold
