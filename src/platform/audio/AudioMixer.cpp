@@ -46,8 +46,7 @@ NullAudioBackend* AudioMixer::nullBackend() {
     return dynamic_cast<NullAudioBackend*>(backend_.get());
 }
 
-void AudioMixer::start(AudioSource& source, const AudioClip& clip, float volumeScale,
-                       bool main) {
+void AudioMixer::start(AudioSource& source, const AudioClip& clip, float volumeScale, bool main) {
     if (main) stop(source, true);
     voices_.push_back({Ref<AudioSource>(source), &clip, volumeScale, main});
     backend_->played({source.gameObject().path(), clip.name(), source.volume * volumeScale, !main});

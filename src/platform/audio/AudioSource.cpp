@@ -6,13 +6,14 @@
 
 namespace engine {
 
-[[maybe_unused]] static const bool kRegistered = define<AudioSource>("AudioSource")
-                                                     .field("clip", &AudioSource::clip)
-                                                     .field("volume", &AudioSource::volume)
-                                                     .field("loop", &AudioSource::loop)
-                                                     .field("playOnAwake", &AudioSource::playOnAwake)
-                                                     .op("Play", &AudioSource::play)
-                                                     .op("Stop", &AudioSource::stop);
+[[maybe_unused]] static const bool kRegistered =
+    define<AudioSource>("AudioSource")
+        .field("clip", &AudioSource::clip)
+        .field("volume", &AudioSource::volume)
+        .field("loop", &AudioSource::loop)
+        .field("playOnAwake", &AudioSource::playOnAwake)
+        .op("Play", &AudioSource::play)
+        .op("Stop", &AudioSource::stop);
 
 void AudioSource::begin() {
     if (playOnAwake) play();

@@ -11,13 +11,11 @@
 #include "platform/audio/ClipRecipe.hpp"
 #include "platform/audio/WavReader.hpp"
 #include "platform/content/AssetLibrary.hpp"
-#include "platform/content/ContentError.hpp"
+#include "platform/render/JsonFields.hpp"
 
 namespace engine {
 
 namespace {
-
-using json = nlohmann::json;
 
 struct WaveName {
     const char* name;
@@ -29,129 +27,91 @@ constexpr WaveName kWaves[] = {{"sine", ClipRecipe::Wave::Sine},
                                {"saw", ClipRecipe::Wave::Saw},
                                {"noise", ClipRecipe::Wave::Noise}};
 
-const std::set<std::string> kFields = {"name",   "length",  "wave",   "freq",
-                                       "freqEnd", "attack", "decay",  "volume",
-                                       "sampleRate", "seed", "file"};
-
-// Reads the fields of one clip entry, naming the clip and field in every error.
-class ClipReader {
-  public:
-    ClipReader(const json& entry, const std::string& file, std::string path)
-        : entry_(entry), file_(file), path_(std::move(path)) {}
-
-    [[noreturn]] void fail(const std::string& field, const std::string& why) const {
-        throw ContentError(file_, path_, field, why);
+// A number within [min, max], or above min when min itself is excluded.
+float ranged(const JsonFields& f, const char* key, float fallback, float min, bool minIncluded,
+             float max) {
+    const float v = f.number(key, fallback);
+    if (v < min || (!minIncluded && v == min) || v > max) {
+        std::ostringstream why;
+        why << "expected a number " << (minIncluded ? "from " : "above ") << min
+            << (minIncluded ? " to " : " up to ") << max << ", found " << v;
+        f.fail(key, why.str());
     }
-    void setPath(std::string p) { path_ = std::move(p); }
-    bool has(const char* key) const { return entry_.contains(key); }
-
-    float number(const char* key, float fallback, float min, bool minIncluded, float max) const {
-        if (!has(key)) return fallback;
-        const json& v = entry_.at(key);
-        if (!v.is_number()) fail(key, "expected a number, got " + std::string(v.type_name()));
-        const double d = v.get<double>();
-        if (d < min || (!minIncluded && d == min) || d > max) {
-            std::ostringstream why;
-            why << "must be " << (minIncluded ? "at least " : "greater than ") << min
-                << " and at most " << max << ", got " << d;
-            fail(key, why.str());
-        }
-        return static_cast<float>(d);
-    }
-    int integer(const char* key, int fallback, int min, int max) const {
-        if (!has(key)) return fallback;
-        const json& v = entry_.at(key);
-        if (!v.is_number_integer()) fail(key, "expected an integer");
-        const auto i = v.get<long long>();
-        if (i < min || i > max)
-            fail(key, "must be from " + std::to_string(min) + " to " + std::to_string(max));
-        return static_cast<int>(i);
-    }
-    std::string string(const char* key) const {
-        const json& v = entry_.at(key);
-        if (!v.is_string()) fail(key, "expected a string, got " + std::string(v.type_name()));
-        std::string s = v.get<std::string>();
-        if (s.empty()) fail(key, "must not be empty");
-        return s;
-    }
-
-  private:
-    const json& entry_;
-    const std::string& file_;
-    std::string path_;
-};
-
-std::string readFile(const std::string& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    return ok ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string();
+    return v;
 }
 
-std::unique_ptr<AudioClip> fromFile(const ClipReader& r, const std::string& name,
+int rangedInt(const JsonFields& f, const char* key, int fallback, int min, int max) {
+    const int v = f.has(key) ? f.integer(key) : fallback;
+    if (v < min || v > max)
+        f.fail(key, "expected an integer from " + std::to_string(min) + " to " +
+                        std::to_string(max) + ", found " + std::to_string(v));
+    return v;
+}
+
+std::unique_ptr<AudioClip> fromFile(const JsonFields& f, const std::string& name,
                                     const std::string& contentDir) {
-    for (const auto& key : kFields)
-        if (key != "name" && key != "file" && key != "volume" && r.has(key.c_str()))
-            r.fail(key, "a clip read from a file takes only name, file and volume");
-    const std::string rel = r.string("file");
+    f.allowOnly({"name", "file", "volume"});
+    const std::string rel = f.string("file");
+    const float volume = ranged(f, "volume", 1, 0, true, 1);
     const std::string path = contentDir.empty() ? rel : contentDir + "/" + rel;
-    bool ok = false;
-    const std::string bytes = readFile(path, ok);
-    if (!ok) r.fail("file", "cannot read " + path);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) f.fail("file", "cannot read \"" + rel + "\" in the content folder");
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
     WavData wav;
     std::string why;
-    if (!readWav(bytes, wav, why)) r.fail("file", path + ": " + why);
-    const float volume = r.number("volume", 1, 0, true, 1);
+    if (!readWav(bytes, wav, why)) f.fail("file", rel + ": " + why);
     if (volume != 1)
         for (float& s : wav.samples) s *= volume;
-    const float length = static_cast<float>(wav.samples.size()) / static_cast<float>(wav.sampleRate);
+    const float length =
+        static_cast<float>(wav.samples.size()) / static_cast<float>(wav.sampleRate);
     return std::make_unique<AudioClip>(name, length, wav.sampleRate, std::move(wav.samples));
 }
 
-std::unique_ptr<AudioClip> fromRecipe(const ClipReader& r, const std::string& name) {
-    if (!r.has("length")) r.fail("length", "missing (give a length or a file)");
+std::unique_ptr<AudioClip> fromRecipe(const JsonFields& f, const std::string& name) {
+    f.allowOnly({"name", "length", "wave", "freq", "freqEnd", "attack", "decay", "volume",
+                 "sampleRate", "seed"});
     ClipRecipe c;
-    c.length = r.number("length", 0, 0, true, 600);
-    if (r.has("wave")) {
-        const std::string w = r.string("wave");
+    if (!f.has("length")) f.fail("length", "missing (give a length, or a file)");
+    c.length = ranged(f, "length", 0, 0, true, 600);
+    if (f.has("wave")) {
+        const std::string w = f.string("wave");
         bool found = false;
         for (const auto& k : kWaves)
             if (w == k.name) c.wave = k.wave, found = true;
-        if (!found) r.fail("wave", "unknown wave '" + w + "' (sine, square, triangle, saw, noise)");
+        if (!found)
+            f.fail("wave", "unknown wave \"" + w +
+                               "\" (expected sine, square, triangle, saw or "
+                               "noise)");
     }
-    c.freq = r.number("freq", c.freq, 0, false, 20000);
-    c.freqEnd = r.number("freqEnd", 0, 0, false, 20000);
-    c.attack = r.number("attack", c.attack, 0, true, 600);
-    c.decay = r.number("decay", 0, 0, true, 600);
-    c.volume = r.number("volume", 1, 0, true, 1);
-    c.sampleRate = r.integer("sampleRate", c.sampleRate, 8000, 96000);
-    c.seed = static_cast<uint32_t>(r.integer("seed", 1, 1, 0x7fffffff));
+    c.freq = ranged(f, "freq", c.freq, 0, false, 20000);
+    c.freqEnd = f.has("freqEnd") ? ranged(f, "freqEnd", 0, 0, false, 20000) : 0;
+    c.attack = ranged(f, "attack", c.attack, 0, true, 600);
+    c.decay = ranged(f, "decay", 0, 0, true, 600);
+    c.volume = ranged(f, "volume", 1, 0, true, 1);
+    c.sampleRate = rangedInt(f, "sampleRate", c.sampleRate, 8000, 96000);
+    c.seed = static_cast<uint32_t>(rangedInt(f, "seed", 1, 1, 0x7fffffff));
     return std::make_unique<AudioClip>(name, c.length, c.sampleRate, c.synthesize());
 }
 
 }  // namespace
 
-void loadClips(const json& doc, const std::string& file, const std::string& contentDir,
+void loadClips(const nlohmann::json& doc, const std::string& file, const std::string& contentDir,
                AssetLibrary& library) {
-    if (!doc.is_object() || !doc.contains("clips"))
-        throw ContentError(file, "", "clips", "expected an object with a \"clips\" list");
-    const json& list = doc.at("clips");
-    if (!list.is_array()) throw ContentError(file, "", "clips", "expected a list of clips");
+    const JsonFields top(doc, file, "");
+    top.allowOnly({"clips"});
+    const nlohmann::json& list = top.array("clips");
 
     // Everything is read and checked before the library sees any of it.
     std::vector<std::unique_ptr<AudioClip>> clips;
     std::set<std::string> names;
     for (size_t i = 0; i < list.size(); ++i) {
-        const json& entry = list[i];
-        ClipReader r(entry, file, "clips[" + std::to_string(i) + "]");
-        if (!entry.is_object()) r.fail("", "expected an object");
-        if (!r.has("name")) r.fail("name", "missing");
-        const std::string name = r.string("name");
-        r.setPath(name);
-        for (const auto& [key, value] : entry.items())
-            if (!kFields.count(key)) r.fail(key, "unknown field");
-        if (!names.insert(name).second) r.fail("name", "a clip of this name is listed twice");
-        if (library.find<AudioClip>(name)) r.fail("name", "a clip of this name is already loaded");
-        clips.push_back(r.has("file") ? fromFile(r, name, contentDir) : fromRecipe(r, name));
+        const JsonFields at(list[i], file, "clips/" + std::to_string(i));
+        const std::string name = at.string("name");
+        if (name.empty()) at.fail("name", "expected a name, found an empty string");
+        const JsonFields f(list[i], file, "clips/" + name);
+        if (!names.insert(name).second) f.fail("", "a clip of this name is listed twice");
+        if (library.find<AudioClip>(name)) f.fail("", "a clip of this name is already loaded");
+        clips.push_back(f.has("file") ? fromFile(f, name, contentDir) : fromRecipe(f, name));
     }
     for (auto& c : clips) library.add(std::move(c));
 }

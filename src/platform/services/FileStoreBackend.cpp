@@ -27,8 +27,7 @@ bool makeFolders(const std::string& dir) {
     struct stat st;
     if (::stat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode) || (errno = ENOTDIR, false);
     const size_t slash = dir.rfind('/');
-    if (slash != std::string::npos && slash > 0 && !makeFolders(dir.substr(0, slash)))
-        return false;
+    if (slash != std::string::npos && slash > 0 && !makeFolders(dir.substr(0, slash))) return false;
     return ::mkdir(dir.c_str(), 0755) == 0 || errno == EEXIST;
 }
 

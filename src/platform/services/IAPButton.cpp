@@ -1,5 +1,7 @@
 #include "platform/services/IAPButton.hpp"
 
+#include "platform/reflect/Binding.hpp"
+
 #include "platform/reflect/Registry.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/services/Purchases.hpp"
@@ -10,7 +12,9 @@ namespace engine {
     define<IAPButton>("IAPButton")
         .field("productId", &IAPButton::productId)
         .field("onPurchaseComplete", &IAPButton::onPurchaseComplete)
+        .check(checkBindings)
         .field("onPurchaseFailed", &IAPButton::onPurchaseFailed)
+        .check(checkBindings)
         .op("Purchase", &IAPButton::Purchase);
 
 void IAPButton::onEnable() {

@@ -31,7 +31,7 @@ class LocalTestStore : public PurchaseService {
     struct Pending {
         Product product;
         std::string reason;  // empty: confirmed
-        bool started;  // it ran, rather than being refused
+        bool started;        // it ran, rather than being refused
     };
 
     World& world_;

@@ -25,7 +25,7 @@ void PurchaseService::removeListener(int id) {
 
 void PurchaseService::deliver(const std::function<void(Listener&)>& call) {
     std::erase_if(listeners_, [](const Entry& e) { return e.owned && !e.listener.owner; });
-    // By id, so a listener removed or added by another's handler is respected.
+    // By id, so a listener removed or added by another's handler is honoured.
     std::vector<int> ids;
     for (const auto& e : listeners_) ids.push_back(e.id);
     for (int id : ids) {

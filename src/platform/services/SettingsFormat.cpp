@@ -27,8 +27,8 @@ std::string hex64(uint64_t v) {
 }
 
 bool plain(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '_' || c == '.' || c == '-';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '.' || c == '-';
 }
 
 int hexDigit(char c) {
@@ -101,7 +101,8 @@ bool SettingsFormat::decode(std::string_view text, Values& values, std::string& 
     size_t at = 0;
     for (int line = 1;; ++line) {
         const size_t nl = text.find('\n', at);
-        if (nl == std::string_view::npos) return fail("ends early, at line " + std::to_string(line));
+        if (nl == std::string_view::npos)
+            return fail("ends early, at line " + std::to_string(line));
         const std::string_view l = text.substr(at, nl - at);
         const size_t start = at;
         at = nl + 1;

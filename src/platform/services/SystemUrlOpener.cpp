@@ -4,6 +4,8 @@
 
 #include <emscripten.h>
 
+// The body is JavaScript, which clang-format would rewrite.
+// clang-format off
 EM_JS(int, hh_open_url, (const char* url), {
     try {
         window.open(UTF8ToString(url), "_blank", "noopener");
@@ -12,6 +14,7 @@ EM_JS(int, hh_open_url, (const char* url), {
         return 0;
     }
 });
+// clang-format on
 
 namespace engine {
 

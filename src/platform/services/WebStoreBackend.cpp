@@ -7,6 +7,8 @@
 #include <vector>
 
 // Local storage throws when it is disabled or full; every call reports that as -2 / 0.
+// The bodies are JavaScript, which clang-format would rewrite.
+// clang-format off
 EM_JS(int, hh_storage_length, (const char* key), {
     try {
         var v = window.localStorage.getItem(UTF8ToString(key));
@@ -38,6 +40,7 @@ EM_JS(int, hh_storage_move, (const char* from, const char* to), {
         return 0;
     }
 });
+// clang-format on
 
 namespace engine {
 

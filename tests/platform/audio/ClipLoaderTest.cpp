@@ -81,7 +81,8 @@ TEST(ClipLoaderTest, RecipesFillTheirLengthWithinTheirVolume) {
 
 TEST(ClipLoaderTest, DecayFadesAndNoiseIsTheSameForTheSameSeed) {
     AssetLibrary lib;
-    const auto& d = loadOne(lib, {{"name", "d"}, {"length", 1}, {"wave", "square"}, {"decay", 0.1}});
+    const auto& d =
+        loadOne(lib, {{"name", "d"}, {"length", 1}, {"wave", "square"}, {"decay", 0.1}});
     const size_t n = d.samples().size();
     EXPECT_LT(peak(d.samples(), n / 2, n), 0.05f * peak(d.samples(), 0, n / 10));
 
@@ -128,32 +129,43 @@ TEST(ClipLoaderTest, BadClipsNameFileClipAndFieldAndLoadNothing) {
     const json good = {{"name", "good"}, {"length", 0.1}};
     struct Case {
         json doc;
-        std::string path, field, why;
+        std::string field, why;
     } cases[] = {
-        {json::array(), "", "clips", "expected an object"},
-        {{{"clips", {{"name", "x"}}}}, "", "clips", "expected a list"},
-        {{{"clips", {good, 3}}}, "clips[1]", "", "expected an object"},
-        {{{"clips", {good, {{"length", 1}}}}}, "clips[1]", "name", "missing"},
-        {{{"clips", {good, {{"name", 5}}}}}, "clips[1]", "name", "expected a string"},
-        {{{"clips", {good, good}}}, "good", "name", "listed twice"},
-        {{{"clips", {good, {{"name", "b"}}}}}, "b", "length", "missing"},
-        {{{"clips", {good, {{"name", "b"}, {"length", "1"}}}}}, "b", "length", "expected a number"},
-        {{{"clips", {good, {{"name", "b"}, {"length", -1}}}}}, "b", "length", "at least 0"},
-        {{{"clips", {good, {{"name", "b"}, {"length", 1}, {"wave", "organ"}}}}}, "b", "wave",
+        {json::array(), "", "expected an object"},
+        {{{"clips", {{"name", "x"}}}}, "clips", "expected an array"},
+        {{{"clips", {good}}, {"sounds", 1}}, "sounds", "unknown key"},
+        {{{"clips", {good, 3}}}, "clips/1", "expected an object"},
+        {{{"clips", {good, {{"length", 1}}}}}, "clips/1/name", "missing"},
+        {{{"clips", {good, {{"name", 5}}}}}, "clips/1/name", "expected a string"},
+        {{{"clips", {good, good}}}, "clips/good", "listed twice"},
+        {{{"clips", {good, {{"name", "b"}}}}}, "clips/b/length", "missing"},
+        {{{"clips", {good, {{"name", "b"}, {"length", "1"}}}}},
+         "clips/b/length",
+         "expected a number"},
+        {{{"clips", {good, {{"name", "b"}, {"length", -1}}}}}, "clips/b/length", "from 0"},
+        {{{"clips", {good, {{"name", "b"}, {"length", 1}, {"wave", "organ"}}}}},
+         "clips/b/wave",
          "unknown wave"},
-        {{{"clips", {good, {{"name", "b"}, {"length", 1}, {"freq", 0}}}}}, "b", "freq",
-         "greater than 0"},
-        {{{"clips", {good, {{"name", "b"}, {"length", 1}, {"volume", 2}}}}}, "b", "volume",
-         "at most 1"},
-        {{{"clips", {good, {{"name", "b"}, {"length", 1}, {"sampleRate", 1.5}}}}}, "b",
-         "sampleRate", "integer"},
-        {{{"clips", {good, {{"name", "b"}, {"length", 1}, {"pitch", 2}}}}}, "b", "pitch",
-         "unknown field"},
-        {{{"clips", {good, {{"name", "b"}, {"file", "none.wav"}}}}}, "b", "file", "cannot read"},
-        {{{"clips", {good, {{"name", "b"}, {"file", "junk.wav"}}}}}, "b", "file", "junk.wav"},
-        {{{"clips", {good, {{"name", "b"}, {"file", "adpcm.wav"}}}}}, "b", "file", "unsupported"},
-        {{{"clips", {good, {{"name", "b"}, {"file", "a.wav"}, {"length", 1}}}}}, "b", "length",
-         "only name, file and volume"},
+        {{{"clips", {good, {{"name", "b"}, {"length", 1}, {"freq", 0}}}}},
+         "clips/b/freq",
+         "above 0"},
+        {{{"clips", {good, {{"name", "b"}, {"length", 1}, {"volume", 2}}}}},
+         "clips/b/volume",
+         "to 1"},
+        {{{"clips", {good, {{"name", "b"}, {"length", 1}, {"sampleRate", 1.5}}}}},
+         "clips/b/sampleRate",
+         "integer"},
+        {{{"clips", {good, {{"name", "b"}, {"length", 1}, {"pitch", 2}}}}},
+         "clips/b/pitch",
+         "unknown key"},
+        {{{"clips", {good, {{"name", "b"}, {"file", "none.wav"}}}}}, "clips/b/file", "cannot read"},
+        {{{"clips", {good, {{"name", "b"}, {"file", "junk.wav"}}}}}, "clips/b/file", "junk.wav"},
+        {{{"clips", {good, {{"name", "b"}, {"file", "adpcm.wav"}}}}},
+         "clips/b/file",
+         "unsupported"},
+        {{{"clips", {good, {{"name", "b"}, {"file", "a.wav"}, {"length", 1}}}}},
+         "clips/b/length",
+         "unknown key"},
     };
     for (const auto& c : cases) {
         AssetLibrary lib;
@@ -162,7 +174,6 @@ TEST(ClipLoaderTest, BadClipsNameFileClipAndFieldAndLoadNothing) {
             ADD_FAILURE() << "accepted " << c.doc.dump();
         } catch (const ContentError& e) {
             EXPECT_EQ(e.file(), "sounds.json");
-            EXPECT_EQ(e.objectPath(), c.path) << e.what();
             EXPECT_EQ(e.field(), c.field) << e.what();
             EXPECT_NE(e.why().find(c.why), std::string::npos) << e.what();
         }

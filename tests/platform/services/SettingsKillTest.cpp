@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/scene/World.hpp"
+#include "platform/services/SettingsFormat.hpp"
 #include "platform/services/SettingsStore.hpp"
 #include "platform/services/TempDir.hpp"
 
@@ -38,6 +39,15 @@ void writeState(SettingsStore& s, int n) {
     }
 }
 
+// The state on disk now, read without a store so nothing is moved aside; 0 when unreadable.
+int savedState(const TempDir& dir) {
+    SettingsFormat::Values values;
+    std::string why;
+    if (!SettingsFormat::decode(dir.read("settings"), values, why)) return 0;
+    auto it = values.find(key(0));
+    return it == values.end() ? 0 : it->second;
+}
+
 TEST(SettingsKillTest, WriterKilledAtAnyMomentLeavesExactlyOneWholeState) {
     TempDir dir;
     const std::string path = dir.file("settings");
@@ -55,6 +65,9 @@ TEST(SettingsKillTest, WriterKilledAtAnyMomentLeavesExactlyOneWholeState) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) writeForever(path);
+        // However slow the disk, the first round lets at least one state land before the kill.
+        for (int waited = 0; round == 0 && waited < 5000 && savedState(dir) == 0; ++waited)
+            usleep(1000);
         usleep(200 + rng() % 15000);
         kill(child, SIGKILL);
         int status = 0;

@@ -54,9 +54,11 @@ class SettingsStoreTest : public ::testing::Test {
 
 TEST_F(SettingsStoreTest, AnyKeyAndValueRoundTripsThroughTheFile) {
     const std::map<std::string, int, std::less<>> values = {
-        {"plain", 1},          {"with space", -5},   {"a=b", INT_MAX}, {"line\nbreak", INT_MIN},
-        {"%41", 0},            {"", 7},              {"\xc3\xbc", 3},  {std::string("\0\x7f", 2), 9},
-        {"end 0 0000", 11},    {"hillhold-settings 1", 12}};
+        {"plain", 1},       {"with space", -5},
+        {"a=b", INT_MAX},   {"line\nbreak", INT_MIN},
+        {"%41", 0},         {"", 7},
+        {"\xc3\xbc", 3},    {std::string("\0\x7f", 2), 9},
+        {"end 0 0000", 11}, {"hillhold-settings 1", 12}};
     {
         World w;
         auto& s = openFile(w);
