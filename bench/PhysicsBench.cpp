@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "PhysicsField.hpp"
+#include "platform/physics/HashGrid.hpp"
 
 namespace {
 
@@ -71,7 +72,7 @@ void queryBench(benchmark::State& state) {
     for (auto _ : state) {
         auto found = field.query(points[i++ % points.size()]);
         benchmark::DoNotOptimize(found);
-        hits += found != decltype(found){} ? 1 : 0;
+        hits += found ? 1 : 0;
     }
     state.counters["hit_rate"] = double(hits) / double(std::max<size_t>(i, 1));
 }
@@ -107,8 +108,10 @@ void BM_PairParity(benchmark::State& state) {
             stepsDiffering += same ? 0 : 1;
             for (size_t k = size_t(step) % 8; k < points.size(); k += 64) {
                 engine::Collider2D* mine = ours.query(points[k]);
-                const int other = theirs.query(points[k]);
-                const bool agree = mine ? ours.indexOf(*mine) == other : other < 0;
+                b2Fixture* other = theirs.query(points[k]);
+                const bool agree = mine && other
+                                       ? ours.indexOf(*mine) == other->GetUserData().pointer
+                                       : !mine && !other;
                 queriesDiffering += agree ? 0 : 1;
             }
         }
@@ -125,11 +128,81 @@ void BM_PairParity(benchmark::State& state) {
     }
 }
 
+// The broad phase we did not take, kept to show the choice: sort and sweep along x, with the
+// order kept from step to step so the insertion sort has little to do.
+class SortAndSweep {
+  public:
+    void pairs(const std::vector<engine::Aabb>& boxes, std::vector<engine::HashGrid::Pair>& out) {
+        if (order_.size() != boxes.size()) {
+            order_.resize(boxes.size());
+            for (uint32_t i = 0; i < boxes.size(); ++i) order_[i] = i;
+        }
+        for (size_t i = 1; i < order_.size(); ++i) {
+            const uint32_t v = order_[i];
+            size_t j = i;
+            for (; j > 0 && boxes[order_[j - 1]].min.x > boxes[v].min.x; --j)
+                order_[j] = order_[j - 1];
+            order_[j] = v;
+        }
+        for (size_t a = 0; a < order_.size(); ++a) {
+            const engine::Aabb& box = boxes[order_[a]];
+            for (size_t b = a + 1; b < order_.size() && boxes[order_[b]].min.x <= box.max.x; ++b)
+                if (box.overlaps(boxes[order_[b]]))
+                    out.push_back(std::minmax(order_[a], order_[b]));
+        }
+    }
+
+  private:
+    std::vector<uint32_t> order_;
+};
+
+// Both broad phases on the field's boxes as they move, the bodies moved without the rest of
+// the engine; each iteration is one step's pair search.
+template <bool kGrid>
+void BM_BroadPhase(benchmark::State& state) {
+    const Layout layout = bench::makeLayout(int(state.range(0)));
+    std::vector<bench::Start> things = layout.movers;
+    for (bench::Start s : layout.fallers) things.push_back({s.position, {0, -1}});
+    std::vector<engine::Aabb> boxes(things.size());
+    std::vector<engine::HashGrid::Pair> out;
+    engine::HashGrid grid;
+    SortAndSweep sweep;
+    const bench::Vec2 half{bench::kRadius, bench::kRadius};
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (size_t i = 0; i < things.size(); ++i) {
+            bench::bounce(things[i].position, things[i].velocity);
+            things[i].position = things[i].position + things[i].velocity * bench::kStep;
+            boxes[i] = {things[i].position - half, things[i].position + half};
+        }
+        out.clear();
+        state.ResumeTiming();
+        if constexpr (kGrid) {
+            grid.build(boxes);
+            grid.pairs(out);
+        } else {
+            sweep.pairs(boxes, out);
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["pairs"] = double(out.size());
+}
+
 }  // namespace
 
 BENCHMARK(BM_OurStep)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Box2DStep)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OurPointQuery)->Arg(100)->Arg(1000)->Arg(5000);
 BENCHMARK(BM_Box2DPointQuery)->Arg(100)->Arg(1000)->Arg(5000);
-BENCHMARK(BM_PairParity)->Arg(300)->Arg(1000)->Arg(5000)->Iterations(1)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_BroadPhase, true)->Name("BM_BroadPhaseGrid")->Arg(100)->Arg(1000)->Arg(5000);
+BENCHMARK_TEMPLATE(BM_BroadPhase, false)
+    ->Name("BM_BroadPhaseSweep")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000);
+BENCHMARK(BM_PairParity)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);

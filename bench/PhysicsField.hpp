@@ -96,8 +96,8 @@ class OurField {
         return physics_.touching(*colliders_[a], *colliders_[b]);
     }
     size_t contactCount() const { return physics_.contactCount(); }
-    int indexOf(const engine::Collider2D& c) const {
-        return int(std::find(colliders_.begin(), colliders_.end(), &c) - colliders_.begin());
+    size_t indexOf(const engine::Collider2D& c) const {
+        return size_t(std::find(colliders_.begin(), colliders_.end(), &c) - colliders_.begin());
     }
     uint64_t begins() const { return calls_[0] / 2; }
     uint64_t ends() const { return calls_[1] / 2; }
@@ -165,13 +165,14 @@ class Box2DField : public b2ContactListener {
     void catchUp() { world_.Step(0, 8, 3); }
 
     // The lowest-numbered fixture holding the point, as our tie rule would pick it.
-    int query(Vec2 p) {
+    b2Fixture* query(Vec2 p) {
         struct Probe : b2QueryCallback {
             b2Vec2 point;
-            int best = -1;
+            b2Fixture* best = nullptr;
             bool ReportFixture(b2Fixture* f) override {
-                const int id = int(f->GetUserData().pointer);
-                if ((best < 0 || id < best) && f->TestPoint(point)) best = id;
+                if ((!best || f->GetUserData().pointer < best->GetUserData().pointer) &&
+                    f->TestPoint(point))
+                    best = f;
                 return true;
             }
         } probe;

@@ -40,11 +40,42 @@ function(hillhold_object_library name)
     hillhold_defaults(${name})
 endfunction()
 
-# Links the engine, the game and (natively) the console into an executable. Objects of an
-# OBJECT library only reach targets that link it directly, so each one is named here.
+# The world setup that the console, the desktop window and the browser share
+# (src/app/WorldSetup.cpp), made on first use.
+function(hillhold_app_library)
+    if(NOT TARGET hillhold_app)
+        hillhold_object_library(hillhold_app "${CMAKE_SOURCE_DIR}/src/app/WorldSetup.cpp")
+        target_link_libraries(hillhold_app PUBLIC hillhold_engine)
+    endif()
+endfunction()
+
+# The desktop window and SDL2 backends for their own tests (tests/platform/backend/), made on
+# first use; the hillhold executable compiles the same sources itself.
+function(hillhold_link_desktop target)
+    if(NOT HILLHOLD_HAVE_SDL)
+        return()
+    endif()
+    if(NOT TARGET hillhold_desktop)
+        hillhold_glob(desktop_sources "src/app/desktop/*.cpp")
+        hillhold_glob(sdl_sources "src/platform/backend/sdl/*.cpp")
+        hillhold_object_library(hillhold_desktop ${desktop_sources} ${sdl_sources})
+        target_compile_definitions(hillhold_desktop PUBLIC HILLHOLD_HAVE_SDL=1)
+        target_link_libraries(hillhold_desktop PUBLIC hillhold_engine SDL2::SDL2)
+    endif()
+    target_link_libraries(${target} PRIVATE hillhold_desktop)
+endfunction()
+
+# Links the engine, the game, the world setup and (natively) the console into an executable.
+# Objects of an OBJECT library only reach targets that link it directly, so each one is named
+# here.
 function(hillhold_link_all target)
-    target_link_libraries(${target} PRIVATE hillhold_engine hillhold_game)
+    hillhold_app_library()
+    target_link_libraries(${target} PRIVATE hillhold_engine hillhold_game hillhold_app)
     if(TARGET hillhold_console)
         target_link_libraries(${target} PRIVATE hillhold_console)
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    if(sources MATCHES "/tests/platform/backend/")
+        hillhold_link_desktop(${target})
     endif()
 endfunction()

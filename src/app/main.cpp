@@ -1,5 +1,5 @@
 // hillhold: the game's entry point. `script` runs a console script headless, `demo` runs the
-// headless demo; with no subcommand it runs the demo too until the desktop window arrives.
+// headless demo; with no subcommand it opens the game window, or runs the demo without a display.
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +8,9 @@
 #include <string>
 
 #include "app/console/ScriptRun.hpp"
+#ifdef HILLHOLD_HAVE_SDL
+#include "app/desktop/DesktopApp.hpp"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -41,10 +44,28 @@ console::ScriptRun demoRun(const std::string& content, bool contentGiven) {
     return run;
 }
 
+bool haveDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* v = std::getenv(name); v && *v) return true;
+    return false;
+}
+
+#ifdef HILLHOLD_HAVE_SDL
+// The game's content, else a fixture scene that shows sprites and UI.
+std::string windowContent(const std::string& given) {
+    if (!given.empty()) return given;
+    const std::string dir = defaultContent();
+    if (fs::is_regular_file(fs::path(dir) / "manifest.json")) return dir;
+    return (sourceTree() / "tests" / "platform" / "backend" / "showcase").string();
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Hillhold, a castle-defence game. Without a subcommand it runs the demo."};
+    CLI::App app{
+        "Hillhold, a castle-defence game. Without a subcommand it opens the game window (or runs "
+        "the headless demo when there is no display)."};
     app.require_subcommand(0, 1);
 
     std::string content;
@@ -66,7 +87,36 @@ int main(int argc, char** argv) {
     CLI::App* demo = app.add_subcommand("demo", "run the headless demo and print what happened");
     common(demo);
 
+    // Without a subcommand: the window's, or the demo's when there is no display.
+    app.add_option("--content", content, "content folder (default: ./content)");
+    app.add_option("--data-dir", dataDir,
+                   "folder of the settings store (default: the user's data folder; the demo "
+                   "keeps it in memory)");
+    app.add_option("--seed", seed, "seed of the random generator");
+#ifdef HILLHOLD_HAVE_SDL
+    desktop::DesktopOptions window;
+    app.add_option("--frames", window.frames, "close the window after this many frames");
+    app.add_option("--screenshot", window.screenshot, "write the last frame to this PNG file");
+#endif
+
     CLI11_PARSE(app, argc, argv);
+
+    if (!*script && !*demo) {
+        if (!haveDisplay()) {
+            std::cout << "No display found: running the headless demo." << std::endl;
+        } else {
+#ifdef HILLHOLD_HAVE_SDL
+            window.contentDir = windowContent(content);
+            window.dataDir = dataDir;
+            window.seed = seed;
+            const int status = desktop::DesktopApp(window).run(std::cout, std::cerr);
+            if (status != desktop::DesktopApp::kNoWindow) return status;
+            std::cout << "No window could be opened: running the headless demo." << std::endl;
+#else
+            std::cout << "Built without SDL2: running the headless demo." << std::endl;
+#endif
+        }
+    }
 
     console::ScriptRun run;
     if (*script) {

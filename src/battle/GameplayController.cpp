@@ -125,7 +125,14 @@ using G = GameplayController;
         .op("DoubleCoins", &G::DoubleCoins)
         .op("Adx2", &G::Adx2)
         .op("AddMoney", &G::AddMoney)
-        .op("LostGame", &G::LostGame);
+        .op("LostGame", &G::LostGame)
+        .op("FireSpell", &G::FireSpell)
+        .op("SlowTimeSpell", &G::SlowTimeSpell)
+        .op("UpgradeTroopsButton", &G::UpgradeTroopsButton)
+        .op("stoneFallButton", &G::stoneFallButton)
+        .op("EnergyButton", &G::EnergyButton)
+        .op("StartCooldown", &G::StartCooldown)
+        .validate(&G::contentProblem);
 
 namespace {
 

@@ -102,8 +102,8 @@ class GameplayController : public engine::Component {
     void begin() override;
     void tick() override;
 
-    // Why the spawner could not run this mission's numbers, or empty when it can. The content
-    // checker calls it on every battle scene.
+    // Why the spawner could not run this mission's numbers, or empty when it can. Registered
+    // as the type's content check, so content that fails it does not load.
     std::string contentProblem() const;
 
     // --- the battle hub ---
@@ -152,6 +152,18 @@ class GameplayController : public engine::Component {
     void AddMoney();
     engine::Routine LoseDelay();
     void LostGame();
+
+    // --- spell casting (battle/SpellCasting.cpp) ---
+    // Each takes the spell button's cooldown overlay, shows it and hides it 117 s later.
+    void FireSpell(ObjectRef CoolDownObj);
+    void SlowTimeSpell(ObjectRef CoolDownObj);
+    void UpgradeTroopsButton(ObjectRef CoolDownObj);
+    void stoneFallButton(ObjectRef CoolDownObj);
+    void EnergyButton(ObjectRef CoolDownObj);
+    void StartCooldown(ObjectRef CoolDownObj);
+    engine::Routine Recharge(ObjectRef CoolDownObj);
+    engine::Routine fireTime();
+    engine::Routine timeLength();
 
     // The energy number as the HUD shows it: at most seven significant digits, no trailing
     // zeros, never an exponent.

@@ -8,6 +8,7 @@ CommandTable::CommandTable() {
     addObjectCommands(*this);
     addPointerCommands(*this);
     addServiceCommands(*this);
+    addHashCommand(*this);
 }
 
 void CommandTable::add(std::string name, Command run) {

@@ -30,5 +30,6 @@ void addFieldCommands(CommandTable& table);
 void addObjectCommands(CommandTable& table);
 void addPointerCommands(CommandTable& table);
 void addServiceCommands(CommandTable& table);
+void addHashCommand(CommandTable& table);
 
 }  // namespace console

@@ -1,55 +1,21 @@
 #include "app/console/ScriptConsole.hpp"
 
 #include <filesystem>
-#include <iostream>
 #include <istream>
 #include <ostream>
 
+#include "app/WorldSetup.hpp"
 #include "app/console/Args.hpp"
 #include "app/console/ScriptError.hpp"
 #include "app/console/Tokenizer.hpp"
-#include "platform/audio/AudioMixer.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentLibrary.hpp"
 #include "platform/content/SceneManager.hpp"
 #include "platform/content/Template.hpp"
-#include "platform/debug/DebugLog.hpp"
-#include "platform/input/Input.hpp"
-#include "platform/physics/Physics2D.hpp"
-#include "platform/render/NullRenderBackend.hpp"
-#include "platform/render/Renderer.hpp"
-#include "platform/render/SortingLayers.hpp"
 #include "platform/scene/World.hpp"
-#include "platform/services/Application.hpp"
-#include "platform/services/LocalTestAds.hpp"
-#include "platform/services/LocalTestStore.hpp"
 #include "platform/services/SettingsStore.hpp"
-#include "platform/ui/UIEvents.hpp"
 
 namespace console {
-
-namespace {
-
-// Every system a game frame uses, on null backends, so a script sees the frame the game does.
-void installSystems(engine::World& world, std::ostream& out) {
-    world.setFixedStepLimit(0);
-    world.system<engine::Input>();
-    world.system<engine::UIEvents>();
-    world.system<engine::Physics2D>();
-    world.system<engine::SortingLayers>();
-    world.system<engine::SceneManager>();
-    world.system<engine::Renderer>().setBackend<engine::NullRenderBackend>(false);
-    world.system<engine::AudioMixer>();
-    world.system<engine::Application>();
-    engine::LocalTestAds::install(world);
-    engine::LocalTestStore::install(world);
-    world.system<engine::SettingsStore>().setReporter(
-        [](const std::string& problem) { std::cerr << "settings: " << problem << "\n"; });
-    world.system<engine::DebugLog>().setSink(
-        [&out](const std::string& line) { out << line << "\n"; });
-}
-
-}  // namespace
 
 ScriptConsole::ScriptConsole(std::ostream& out, uint64_t seed)
     : out_(out),
@@ -57,7 +23,8 @@ ScriptConsole::ScriptConsole(std::ostream& out, uint64_t seed)
       values_(*world_, [this](std::string_view name, bool (*accepts)(const engine::Object*)) {
           return findAsset(name, accepts);
       }) {
-    installSystems(*world_, out_);
+    // Every fixed step runs, so a scripted run never loses one.
+    app::setUpWorld(*world_, {0, [this](const std::string& line) { out_ << line << "\n"; }});
 }
 
 ScriptConsole::~ScriptConsole() = default;

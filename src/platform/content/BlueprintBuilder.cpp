@@ -46,7 +46,21 @@ void BlueprintBuilder::finish() {
                                    "the value does not fit this field");
         }
     }
+    // Once every field of the tree is set, so a check may also read what its references hold.
+    for (const Pending& p : pending_) {
+        const Component* c = p.component.get();
+        if (c) validate(*c, *p.plan->type, *p.owner);
+    }
     pending_.clear();
+}
+
+// A registered base's check first: the derived class relies on it.
+void BlueprintBuilder::validate(const Component& c, const TypeInfo& type,
+                                const ObjectPlan& owner) const {
+    if (const TypeInfo* base = type.base()) validate(c, *base, owner);
+    if (!type.validate) return;
+    if (std::string why = type.validate(c); !why.empty())
+        throw ContentError(blueprint_.file, owner.path, "", type.name + ": " + why);
 }
 
 Value BlueprintBuilder::resolve(const ValuePlan& v, const Pending& p, const FieldPlan& f) const {

@@ -11,6 +11,7 @@ class Component;
 class GameObject;
 class Transform;
 class World;
+struct TypeInfo;
 
 // Builds a Blueprint into a world, inside the caller's open World::Batch: the objects first,
 // root by root, then, once the whole tree exists, every field with its references resolved.
@@ -22,7 +23,8 @@ class BlueprintBuilder {
     size_t rootCount() const { return blueprint_.roots.size(); }
     // Root i of the blueprint, with its subtree, under parent (a root when null).
     GameObject& buildRoot(size_t i, Transform* parent = nullptr);
-    // Sets every field. Throws ContentError for a reference that resolves to nothing.
+    // Sets every field, then runs each component's registered check. Throws ContentError for
+    // a reference that resolves to nothing or a component whose check objects.
     void finish();
 
   private:
@@ -36,6 +38,7 @@ class BlueprintBuilder {
     GameObject& findObject(const RefPlan& ref, const Pending& p, const FieldPlan& f) const;
     Component& findComponent(GameObject& go, const RefPlan& ref, const Pending& p,
                              const FieldPlan& f) const;
+    void validate(const Component& c, const TypeInfo& type, const ObjectPlan& owner) const;
 
     World& world_;
     const Blueprint& blueprint_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/physics/Physics2D.hpp"
 #include "platform/physics/WorldShape.hpp"
@@ -10,11 +11,25 @@
 
 namespace engine {
 
+namespace {
+// Mirroring is the scale's job; a negative size or radius in content is a slip.
+std::string checkSize(const Value& v) {
+    const Vec2* s = v.get<Vec2>();
+    return s && (s->x < 0 || s->y < 0) ? "a box size cannot be negative" : "";
+}
+std::string checkRadius(const Value& v) {
+    float r = 0;
+    return v.toFloat(r) && r < 0 ? "a radius cannot be negative" : "";
+}
+}  // namespace
+
 [[maybe_unused]] static const bool kRegistered =
     define<Collider2D>("Collider2D")
         .field("shape", &Collider2D::shape, {"Box", "Circle"})
         .field("size", &Collider2D::size)
+        .check(checkSize)
         .field("radius", &Collider2D::radius)
+        .check(checkRadius)
         .field("offset", &Collider2D::offset)
         .field("isTrigger", &Collider2D::isTrigger);
 
@@ -44,11 +59,15 @@ void Collider2D::onEnable() {
 }
 
 void Collider2D::onDisable() {
-    if (auto* physics = world().findSystem<Physics2D>()) physics->remove(*this);
+    leave();
 }
 
 void Collider2D::onDestroy() {
-    onDisable();
+    leave();
+}
+
+void Collider2D::leave() {
+    if (auto* physics = world().findSystem<Physics2D>()) physics->remove(*this);
 }
 
 }  // namespace engine

@@ -34,9 +34,10 @@ class Collider2D : public Component {
 
   private:
     friend class Physics2D;
+    void leave();
     WorldShape worldShape() const;
-    int32_t proxy_ = -1;    // slot in Physics2D while registered
-    uint32_t serial_ = 0;   // creation rank among colliders, from the first registration
+    int32_t proxy_ = -1;   // slot in Physics2D while registered
+    uint32_t serial_ = 0;  // creation rank among colliders, from the first registration
 };
 
 }  // namespace engine

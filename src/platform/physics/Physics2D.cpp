@@ -1,7 +1,6 @@
 #include "platform/physics/Physics2D.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -49,28 +48,39 @@ struct Physics2D::State {
     std::vector<Rigidbody2D*> bodies;
     bool bodyHoles = false;
 
+    // Old slot to new across the last closing of holes; empty when nothing moved.
+    std::vector<int32_t> moved;
+
     HashGrid grid;
     std::vector<Aabb> boxes;
     std::vector<uint32_t> ids;
     std::vector<HashGrid::Pair> pairs;
     ContactSet contacts;
-    std::vector<uint64_t> began, ended;
+    std::vector<ContactSet::Pair> began, ended;
     std::vector<Event> events;
     std::vector<uint32_t> hits;
     std::vector<size_t> found;
 
-    std::optional<size_t> slotOf(uint32_t id) const {
-        auto it = std::lower_bound(proxies.begin(), proxies.end(), id,
-                                   [](const Proxy& p, uint32_t v) { return p.id < v; });
-        if (it == proxies.end() || it->id != id || !it->collider) return std::nullopt;
-        return size_t(it - proxies.begin());
+    void closeHoles() {
+        moved.clear();
+        if (!holes) return;
+        moved.assign(proxies.size(), -1);
+        size_t kept = 0;
+        for (size_t i = 0; i < proxies.size(); ++i) {
+            if (!proxies[i].collider) continue;
+            moved[i] = int32_t(kept);
+            proxies[i].collider->proxy_ = int32_t(kept);
+            proxies[kept++] = proxies[i];
+        }
+        proxies.resize(kept);
+        holes = false;
     }
 
-    void closeHoles() {
-        if (!holes) return;
-        std::erase_if(proxies, [](const Proxy& p) { return !p.collider; });
-        for (size_t i = 0; i < proxies.size(); ++i) proxies[i].collider->proxy_ = int32_t(i);
-        holes = false;
+    // Where a slot of the last step is now; none when its collider left.
+    std::optional<size_t> now(uint32_t oldSlot) const {
+        if (moved.empty()) return oldSlot;
+        if (moved[oldSlot] < 0) return std::nullopt;
+        return size_t(moved[oldSlot]);
     }
 };
 
@@ -169,15 +179,12 @@ void Physics2D::findContacts() {
     s.contacts.update(s.pairs, s.ids, s.began, s.ended);
 
     s.events.clear();
-    auto queue = [&](const std::vector<uint64_t>& keys, bool began) {
-        for (uint64_t k : keys) {
-            // A pair whose collider left since the last step ends without a call.
-            auto a = s.slotOf(ContactSet::low(k)), b = s.slotOf(ContactSet::high(k));
-            if (a && b) s.events.push_back({*a, *b, began});
-        }
-    };
-    queue(s.ended, false);
-    queue(s.began, true);
+    for (auto [oldA, oldB] : s.ended) {
+        // A pair whose collider left since the last step ends without a call.
+        auto a = s.now(oldA), b = s.now(oldB);
+        if (a && b) s.events.push_back({*a, *b, false});
+    }
+    for (auto [a, b] : s.began) s.events.push_back({a, b, true});
 }
 
 bool Physics2D::live(size_t proxy) const {

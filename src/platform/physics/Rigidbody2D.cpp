@@ -41,11 +41,15 @@ void Rigidbody2D::onEnable() {
 }
 
 void Rigidbody2D::onDisable() {
-    if (auto* physics = world().findSystem<Physics2D>()) physics->remove(*this);
+    leave();
 }
 
 void Rigidbody2D::onDestroy() {
-    onDisable();
+    leave();
+}
+
+void Rigidbody2D::leave() {
+    if (auto* physics = world().findSystem<Physics2D>()) physics->remove(*this);
 }
 
 }  // namespace engine

@@ -32,6 +32,7 @@ class Rigidbody2D : public Component {
 
   private:
     friend class Physics2D;
+    void leave();
     void integrate(Vec2 gravity, float dt);
     int32_t slot_ = -1;  // in Physics2D while registered
 };

@@ -31,9 +31,9 @@ class WorldShape {
     float extentAlong(Vec2 axis) const;
 
     Vec2 center_;
-    Vec2 half_;          // box
-    float radius_ = 0;   // circle
-    Vec2 axis_{1, 0};    // box: its x axis in the world (cos, sin)
+    Vec2 half_;         // box
+    float radius_ = 0;  // circle
+    Vec2 axis_{1, 0};   // box: its x axis in the world (cos, sin)
     bool circle_ = false;
     bool rotated_ = false;
     Aabb bounds_;

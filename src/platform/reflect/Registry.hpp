@@ -38,6 +38,9 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<OpInfo> ops;
+    // Content-time check of the whole component once content has set its fields: why its
+    // values cannot work together, or "". The loader refuses the content when it objects.
+    std::function<std::string(const Component&)> validate;
 
     const FieldInfo* field(std::string_view n) const;
     const OpInfo* op(std::string_view n) const;
@@ -146,6 +149,12 @@ class TypeBuilder {
     // Adds a content-time check to the field registered last.
     TypeBuilder& check(std::function<std::string(const Value&)> fn) {
         info_.fields.back().check = std::move(fn);
+        return *this;
+    }
+    // A whole-component check run at content load; see TypeInfo::validate.
+    template <class C>
+    requires std::is_base_of_v<C, T> TypeBuilder& validate(std::string (C::*fn)() const) {
+        info_.validate = [fn](const Component& c) { return (static_cast<const T&>(c).*fn)(); };
         return *this;
     }
     template <class B>

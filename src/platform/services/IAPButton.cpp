@@ -1,7 +1,6 @@
 #include "platform/services/IAPButton.hpp"
 
 #include "platform/reflect/Binding.hpp"
-
 #include "platform/reflect/Registry.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/services/Purchases.hpp"

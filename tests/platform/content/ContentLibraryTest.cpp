@@ -60,6 +60,24 @@ struct TestHolder : Component {
         .field("targets", &TestHolder::targets)
         .property<int>("doubled", [](const TestHolder& h) { return h.count * 2; });
 
+// A component whose fields only work together: content with low above high is refused.
+struct TestRange : Component {
+    int low = 0;
+    int high = 0;
+    std::string problem() const {
+        return low > high ? "low " + std::to_string(low) + " is above high " + std::to_string(high)
+                          : "";
+    }
+};
+struct TestNarrowRange : TestRange {};
+
+[[maybe_unused]] const bool kRange = define<TestRange>("TestRange")
+                                         .field("low", &TestRange::low)
+                                         .field("high", &TestRange::high)
+                                         .validate(&TestRange::problem);
+[[maybe_unused]] const bool kNarrowRange =
+    define<TestNarrowRange>("TestNarrowRange").base<TestRange>();
+
 TestHolder& holderAt(World& world, const std::string& path) {
     GameObject* go = world.find(path);
     if (!go || !go->getComponent<TestHolder>()) throw std::runtime_error("no holder at " + path);
@@ -269,6 +287,12 @@ const Fault kFaults[] = {
     {"TemplateContainsItself", {{"templates/A.json", R"({"children": [{"template": "B"}]})"},
                                 {"templates/B.json", R"({"children": [{"template": "A"}]})"}},
      "templates/A.json", "A", "", "contains itself"},
+    {"ComponentCheckObjects", {{kScene,
+        R"({"objects": [{"name": "Root", "children": [{"name": "Child", "components": [{"type": "TestRange", "low": 5, "high": 2}]}]}]})"}},
+     kScene, kChild, "", "TestRange: low 5 is above high 2"},
+    {"BaseCheckAppliesToDerivedType", {{"templates/R.json",
+        R"({"components": [{"type": "TestNarrowRange", "low": 1, "high": 0}]})"}},
+     "templates/R.json", "R", "", "TestRange: low 1 is above high 0"},
     {"SpriteFileFault", {{"art/sprites.json", R"({"sprites": {"dot": {"image": "art/none.svg", "rect": [0, 0, 8, 8]}}})"}},
      "art/sprites.json", kAny, kAny, "none.svg"},
 };

@@ -37,12 +37,30 @@ TEST(Collider2DTest, WorldShapeFollowsTheTransformChain) {
         {"plain box", S::Box, {2, 1}, 0, {}, 0, {1, 1, 1}, {{9, -0.5f}, {11, 0.5f}}},
         {"scaled box", S::Box, {2, 1}, 0, {}, 0, {2, 3, 1}, {{8, -1.5f}, {12, 1.5f}}},
         {"mirrored box", S::Box, {2, 1}, 0, {}, 0, {-1, 1, 1}, {{9, -0.5f}, {11, 0.5f}}},
-        {"quarter turn swaps sides", S::Box, {2, 1}, 0, {}, 90, {1, 1, 1},
+        {"quarter turn swaps sides",
+         S::Box,
+         {2, 1},
+         0,
+         {},
+         90,
+         {1, 1, 1},
          {{9.5f, -1}, {10.5f, 1}}},
         {"turned offset", S::Box, {1, 1}, 0, {1, 0}, 90, {2, 3, 1}, {{8.5f, 1}, {11.5f, 3}}},
-        {"eighth turn", S::Box, {2, 2}, 0, {}, 45, {1, 1, 1},
+        {"eighth turn",
+         S::Box,
+         {2, 2},
+         0,
+         {},
+         45,
+         {1, 1, 1},
          {{8.585786f, -1.414214f}, {11.414214f, 1.414214f}}},
-        {"circle takes the larger scale", S::Circle, {}, 0.5f, {}, 30, {2, -3, 1},
+        {"circle takes the larger scale",
+         S::Circle,
+         {},
+         0.5f,
+         {},
+         30,
+         {2, -3, 1},
          {{8.5f, -1.5f}, {11.5f, 1.5f}}},
         {"circle offset", S::Circle, {}, 1, {0, 2}, 0, {1, 0.5f, 1}, {{9, 0}, {11, 2}}},
     };
@@ -68,7 +86,7 @@ TEST(Collider2DTest, OverlapPointUsesTheTrueShape) {
     go.transform().setRotation(45);
     auto& col = go.addComponent<Collider2D>();
     col.size = {2, 2};
-    EXPECT_TRUE(col.overlapPoint({1.3f, 0}));     // towards a corner
+    EXPECT_TRUE(col.overlapPoint({1.3f, 0}));      // towards a corner
     EXPECT_FALSE(col.overlapPoint({0.9f, 0.9f}));  // inside the bounds, outside the box
     col.shape = Collider2D::Shape::Circle;
     EXPECT_TRUE(col.overlapPoint({0.5f, 0}));  // the edge counts
@@ -94,6 +112,11 @@ TEST(Collider2DTest, RegisteredFieldsReachTheComponent) {
     EXPECT_TRUE(info->field("offset")->set(col, Value(Vec2{1, 2})));
     EXPECT_TRUE(info->field("isTrigger")->set(col, Value(true)));
     EXPECT_FALSE(info->field("isTrigger")->set(col, Value(std::string("yes"))));
+    // Values of the right type that content still may not hold.
+    EXPECT_EQ(info->field("radius")->check(Value(-1)), "a radius cannot be negative");
+    EXPECT_EQ(info->field("radius")->check(Value(0.0f)), "");
+    EXPECT_EQ(info->field("size")->check(Value(Vec2{1, -2})), "a box size cannot be negative");
+    EXPECT_EQ(info->field("size")->check(Value(Vec2{0, 2})), "");
     EXPECT_EQ(col.shape, Collider2D::Shape::Circle);
     EXPECT_EQ(col.size, (Vec2{3, 4}));
     EXPECT_EQ(col.radius, 2);

@@ -31,8 +31,9 @@ Pairs fromGrid(const HashGrid& grid) {
 }
 
 // A field of small boxes with what tends to break grids mixed in: boxes far larger than
-// the cells, points, copies, far outliers, NaN, and edges that fall on cell lines.
-std::vector<Aabb> awkwardField(Random& random, int n) {
+// the cells, points, copies, NaN, edges that fall on cell lines and, when asked, far
+// outliers (which switch the grid from rows of cells to a mixing hash).
+std::vector<Aabb> awkwardField(Random& random, int n, bool outliers = true) {
     std::vector<Aabb> boxes;
     const float nan = std::numeric_limits<float>::quiet_NaN();
     for (int i = 0; i < n; ++i) {
@@ -40,27 +41,41 @@ std::vector<Aabb> awkwardField(Random& random, int n) {
         const Vec2 h{random.range(0.1f, 1.0f), random.range(0.1f, 1.0f)};
         boxes.push_back({c - h, c + h});
         switch (random.range(0, 12)) {
-            case 0: boxes.push_back({c - Vec2{15, 3}, c + Vec2{15, 3}}); break;
-            case 1: boxes.push_back({c, c}); break;
-            case 2: boxes.push_back(boxes.back()); break;
-            case 3: boxes.push_back({c + Vec2{1e7f, 0}, c + Vec2{1e7f + 1, 1}}); break;
-            case 4: boxes.push_back({{nan, 0}, {nan, 1}}); break;
-            case 5: boxes.push_back({{0, 0}, {1, 1}}); break;
-            default: break;
+            case 0:
+                boxes.push_back({c - Vec2{15, 3}, c + Vec2{15, 3}});
+                break;
+            case 1:
+                boxes.push_back({c, c});
+                break;
+            case 2:
+                boxes.push_back(boxes.back());
+                break;
+            case 3:
+                if (outliers) boxes.push_back({c + Vec2{1e7f, 0}, c + Vec2{1e7f + 1, 1}});
+                break;
+            case 4:
+                boxes.push_back({{nan, 0}, {nan, 1}});
+                break;
+            case 5:
+                boxes.push_back({{0, 0}, {1, 1}});
+                break;
+            default:
+                break;
         }
     }
-    boxes.push_back({{-1e30f, -1}, {1e30f, 1}});  // a line across everything
+    if (outliers) boxes.push_back({{-1e30f, -1}, {1e30f, 1}});  // a line across everything
     return boxes;
 }
 
 TEST(HashGridTest, PairsAreExactlyTheOverlappingBoxesOnce) {
-    for (int n : {0, 1, 2, 40, 400}) {
-        Random random(uint64_t(n) + 7);
-        const std::vector<Aabb> boxes = awkwardField(random, n);
-        HashGrid grid;
-        grid.build(boxes);
-        EXPECT_EQ(fromGrid(grid), bruteForce(boxes)) << n << " boxes";
-    }
+    for (bool outliers : {false, true})
+        for (int n : {0, 1, 2, 40, 400, 2000}) {
+            Random random(uint64_t(n) + 7);
+            const std::vector<Aabb> boxes = awkwardField(random, n, outliers);
+            HashGrid grid;
+            grid.build(boxes);
+            EXPECT_EQ(fromGrid(grid), bruteForce(boxes)) << n << " boxes, outliers " << outliers;
+        }
 }
 
 // A rebuild reuses the grid's memory; nothing of the old boxes may linger.
@@ -78,20 +93,23 @@ TEST(HashGridTest, RebuildForgetsTheOldBoxes) {
 }
 
 TEST(HashGridTest, AtFindsEveryBoxHoldingThePoint) {
-    Random random(11);
-    const std::vector<Aabb> boxes = awkwardField(random, 300);
-    HashGrid grid;
-    grid.build(boxes);
-    for (int k = 0; k < 500; ++k) {
-        // Corners as well as random points: boundaries count.
-        const Vec2 p = k % 5 == 0 ? boxes[size_t(k) % boxes.size()].max
-                                  : Vec2{random.range(-22.0f, 22.0f), random.range(-12.0f, 12.0f)};
-        std::vector<uint32_t> hits, expected;
-        grid.at(p, hits);
-        std::sort(hits.begin(), hits.end());
-        for (uint32_t i = 0; i < boxes.size(); ++i)
-            if (boxes[i].valid() && boxes[i].contains(p)) expected.push_back(i);
-        ASSERT_EQ(hits, expected) << "at " << p.x << "," << p.y;
+    for (bool outliers : {false, true}) {
+        Random random(11);
+        const std::vector<Aabb> boxes = awkwardField(random, 300, outliers);
+        HashGrid grid;
+        grid.build(boxes);
+        for (int k = 0; k < 500; ++k) {
+            // Corners as well as random points: boundaries count.
+            const Vec2 p = k % 5 == 0
+                               ? boxes[size_t(k) % boxes.size()].max
+                               : Vec2{random.range(-22.0f, 22.0f), random.range(-12.0f, 12.0f)};
+            std::vector<uint32_t> hits, expected;
+            grid.at(p, hits);
+            std::sort(hits.begin(), hits.end());
+            for (uint32_t i = 0; i < boxes.size(); ++i)
+                if (boxes[i].valid() && boxes[i].contains(p)) expected.push_back(i);
+            ASSERT_EQ(hits, expected) << "at " << p.x << "," << p.y;
+        }
     }
 }
 

@@ -163,8 +163,8 @@ TEST_F(Physics2DTest, LeavingEndsPairsSilentlyAndReturningBeginsAgain) {
         {"deactivate parent",
          [](GameObject& g) { g.transform().parent()->gameObject().setActive(false); },
          [](GameObject& g) { g.transform().parent()->gameObject().setActive(true); }},
-        {"destroy collider", [](GameObject& g) { g.world().destroy(*g.getComponent<Collider2D>()); },
-         nullptr},
+        {"destroy collider",
+         [](GameObject& g) { g.world().destroy(*g.getComponent<Collider2D>()); }, nullptr},
         {"destroy object", [](GameObject& g) { g.world().destroy(g); }, nullptr},
     };
     for (const Case& c : cases) {
@@ -225,8 +225,8 @@ TEST_F(Physics2DTest, CallbacksMayDeactivateDestroyAndCreate) {
     GameObject& d = make("D", {0, 0.3f}, false);
     hub.getComponent<Recorder>()->react = [&](Collider2D& other, bool began) {
         if (!began || &other.gameObject() != &b) return;
-        c.setActive(false);    // its pair with Hub is dropped before it goes out
-        world.destroy(d);      // still there until the frame ends: its pair goes out
+        c.setActive(false);     // its pair with Hub is dropped before it goes out
+        world.destroy(d);       // still there until the frame ends: its pair goes out
         make("E", {0, -0.3f});  // arrives now, is paired at the next step
     };
     EXPECT_EQ(steps(1), (Log{"Hub+B", "B+Hub", "Hub+D", "D+Hub"}));

@@ -59,14 +59,14 @@ TEST_F(PointQueryTest, TheColliderDrawnOnTopWins) {
     };
     const std::vector<Case> cases = {
         {"drawn beats undrawn", {{"plain", {}}, {"drawn", Drawn{"Back"}}}, "drawn"},
-        {"layer beats order", {{"front", Drawn{"Front", -5}}, {"back", Drawn{"Back", 9}}},
-         "front"},
-        {"order within a layer", {{"low", Drawn{"Back", 1}}, {"high", Drawn{"Back", 2}}},
-         "high"},
-        {"smaller z is drawn later", {{"far", Drawn{"Back", 0, 3}}, {"near", Drawn{"Back", 0, 1}}},
+        {"layer beats order", {{"front", Drawn{"Front", -5}}, {"back", Drawn{"Back", 9}}}, "front"},
+        {"order within a layer", {{"low", Drawn{"Back", 1}}, {"high", Drawn{"Back", 2}}}, "high"},
+        {"smaller z is drawn later",
+         {{"far", Drawn{"Back", 0, 3}}, {"near", Drawn{"Back", 0, 1}}},
          "near"},
         {"a tie goes to the first created",
-         {{"first", Drawn{"Back", 1, 2}}, {"second", Drawn{"Back", 1, 2}}}, "first"},
+         {{"first", Drawn{"Back", 1, 2}}, {"second", Drawn{"Back", 1, 2}}},
+         "first"},
         {"undrawn tie goes to the first created", {{"first", {}}, {"second", {}}}, "first"},
     };
     for (const Case& c : cases) {
@@ -97,7 +97,8 @@ TEST_F(PointQueryTest, TriggersCountInactiveAndDisabledNever) {
     std::vector<std::string> all;
     off.getComponent<Collider2D>()->setEnabled(true);
     make("plain");
-    for (Collider2D* c : physics().overlapPoint({0.5f, 0.5f})) all.push_back(c->gameObject().name());
+    for (Collider2D* c : physics().overlapPoint({0.5f, 0.5f}))
+        all.push_back(c->gameObject().name());
     EXPECT_EQ(all, (std::vector<std::string>{"trigger", "off", "plain"}));
 }
 
