@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <climits>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -30,7 +30,9 @@ int32_t HashGrid::cellOf(float v) const {
 }
 
 uint32_t HashGrid::bucketOf(int32_t cx, int32_t cy) const {
-    if (rows_) return (uint32_t(cx - originX_) + uint32_t(cy - originY_) * stride_) & mask_;
+    if (rows_)  // unsigned, so a far point wraps instead of overflowing
+        return (uint32_t(cx) - uint32_t(originX_) + (uint32_t(cy) - uint32_t(originY_)) * stride_) &
+               mask_;
     uint32_t h = uint32_t(cx) * 0x9E3779B1u ^ uint32_t(cy) * 0x85EBCA6Bu;
     h ^= h >> 15;
     return h & mask_;

@@ -56,7 +56,7 @@ struct Physics2D::State {
     std::vector<uint32_t> ids;
     std::vector<HashGrid::Pair> pairs;
     ContactSet contacts;
-    std::vector<ContactSet::Pair> began, ended;
+    std::vector<ContactSet::Pair> begunPairs, endedPairs;
     std::vector<Event> events;
     std::vector<uint32_t> hits;
     std::vector<size_t> found;
@@ -82,6 +82,14 @@ struct Physics2D::State {
         if (moved[oldSlot] < 0) return std::nullopt;
         return size_t(moved[oldSlot]);
     }
+    bool live(size_t slot) const { return proxies[slot].collider != nullptr; }
+
+    void moveBodies(Vec2 gravity, float dt);
+    void placeColliders();
+    void findContacts();
+    void deliver();
+    void notify(size_t self, size_t other, bool began);
+    void collect(Vec2 p, std::vector<size_t>& out);
 };
 
 Physics2D::Physics2D(World& world) : world_(world), state_(std::make_unique<State>()) {}
@@ -124,93 +132,84 @@ void Physics2D::remove(Rigidbody2D& b) {
 // ---- the step -------------------------------------------------------------------------
 
 void Physics2D::fixedStep() {
-    moveBodies();
-    state_->closeHoles();
-    placeColliders();
-    findContacts();
-    deliver();
+    State& s = *state_;
+    s.moveBodies(gravity_, float(world_.time().fixedDeltaTime));
+    s.closeHoles();
+    s.placeColliders();
+    s.findContacts();
+    s.deliver();
 }
 
-void Physics2D::moveBodies() {
-    State& s = *state_;
-    if (s.bodyHoles) {
-        std::erase(s.bodies, nullptr);
-        for (size_t i = 0; i < s.bodies.size(); ++i) s.bodies[i]->slot_ = int32_t(i);
-        s.bodyHoles = false;
+void Physics2D::State::moveBodies(Vec2 gravity, float dt) {
+    if (bodyHoles) {
+        std::erase(bodies, nullptr);
+        for (size_t i = 0; i < bodies.size(); ++i) bodies[i]->slot_ = int32_t(i);
+        bodyHoles = false;
     }
-    const float dt = float(world_.time().fixedDeltaTime);
-    for (Rigidbody2D* b : s.bodies) b->integrate(gravity_, dt);
+    for (Rigidbody2D* b : bodies) b->integrate(gravity, dt);
 }
 
-void Physics2D::placeColliders() {
-    State& s = *state_;
-    s.boxes.resize(s.proxies.size());
-    s.ids.resize(s.proxies.size());
-    for (size_t i = 0; i < s.proxies.size(); ++i) {
-        Proxy& p = s.proxies[i];
-        s.ids[i] = p.id;
+void Physics2D::State::placeColliders() {
+    boxes.resize(proxies.size());
+    ids.resize(proxies.size());
+    for (size_t i = 0; i < proxies.size(); ++i) {
+        Proxy& p = proxies[i];
+        ids[i] = p.id;
         if (!p.collider) {
-            s.boxes[i] = kNoBox;
+            boxes[i] = kNoBox;
             continue;
         }
         p.trigger = p.collider->isTrigger;
         p.shape = p.collider->worldShape();
-        s.boxes[i] = p.shape.bounds().grown(WorldShape::kTouchSlop);
+        boxes[i] = p.shape.bounds().grown(WorldShape::kTouchSlop);
     }
-    s.grid.build(s.boxes);
-    s.placed = s.proxies.size();
+    grid.build(boxes);
+    placed = proxies.size();
 }
 
 void Physics2D::syncTransforms() {
-    placeColliders();
+    state_->placeColliders();
 }
 
-void Physics2D::findContacts() {
-    State& s = *state_;
-    s.pairs.clear();
-    s.grid.pairs(s.pairs);
-    std::erase_if(s.pairs, [&](const HashGrid::Pair& pair) {
-        const Proxy& a = s.proxies[pair.first];
-        const Proxy& b = s.proxies[pair.second];
+void Physics2D::State::findContacts() {
+    pairs.clear();
+    grid.pairs(pairs);
+    std::erase_if(pairs, [&](const HashGrid::Pair& pair) {
+        const Proxy& a = proxies[pair.first];
+        const Proxy& b = proxies[pair.second];
         return !(a.trigger || b.trigger) || a.object == b.object || !a.shape.overlaps(b.shape);
     });
-    s.began.clear();
-    s.ended.clear();
-    s.contacts.update(s.pairs, s.ids, s.began, s.ended);
+    begunPairs.clear();
+    endedPairs.clear();
+    contacts.update(pairs, ids, begunPairs, endedPairs);
 
-    s.events.clear();
-    for (auto [oldA, oldB] : s.ended) {
+    events.clear();
+    for (auto [oldA, oldB] : endedPairs) {
         // A pair whose collider left since the last step ends without a call.
-        auto a = s.now(oldA), b = s.now(oldB);
-        if (a && b) s.events.push_back({*a, *b, false});
+        auto a = now(oldA), b = now(oldB);
+        if (a && b) events.push_back({*a, *b, false});
     }
-    for (auto [a, b] : s.began) s.events.push_back({a, b, true});
+    for (auto [a, b] : begunPairs) events.push_back({a, b, true});
 }
 
-bool Physics2D::live(size_t proxy) const {
-    return state_->proxies[proxy].collider != nullptr;
-}
-
-void Physics2D::deliver() {
-    State& s = *state_;
-    for (size_t k = 0; k < s.events.size(); ++k) {
-        const Event e = s.events[k];
+void Physics2D::State::deliver() {
+    for (size_t k = 0; k < events.size(); ++k) {
+        const Event e = events[k];
         notify(e.a, e.b, e.began);
         notify(e.b, e.a, e.began);
     }
 }
 
-void Physics2D::notify(size_t self, size_t other, bool began) {
-    State& s = *state_;
+void Physics2D::State::notify(size_t self, size_t other, bool began) {
     if (!live(self) || !live(other)) return;
     // Held by Ref: a callback may tear the object down at once (a scene cleared in it).
-    Ref<GameObject> go(s.proxies[self].object);
+    Ref<GameObject> go(proxies[self].object);
     const size_t count = go->components().size();  // components added now wait for next time
     for (size_t i = 0; i < count; ++i) {
         if (!go || !live(self) || !live(other) || i >= go->components().size()) return;
         Component& c = *go->components()[i];
         if (!c.isActiveAndEnabled()) continue;
-        Collider2D& with = *s.proxies[other].collider;
+        Collider2D& with = *proxies[other].collider;
         if (began)
             c.contactBegin(with);
         else
@@ -220,14 +219,14 @@ void Physics2D::notify(size_t self, size_t other, bool began) {
 
 // ---- queries --------------------------------------------------------------------------
 
-void Physics2D::collect(Vec2 p, std::vector<size_t>& out) {
-    State& s = *state_;
-    s.hits.clear();
-    s.grid.at(p, s.hits);
-    for (uint32_t h : s.hits)
-        if (h < s.placed && live(h) && s.proxies[h].shape.contains(p)) out.push_back(h);
-    for (size_t i = s.placed; i < s.proxies.size(); ++i) {
-        Proxy& proxy = s.proxies[i];
+void Physics2D::State::collect(Vec2 p, std::vector<size_t>& out) {
+    hits.clear();
+    grid.at(p, hits);
+    for (uint32_t h : hits)
+        if (h < placed && live(h) && proxies[h].shape.contains(p)) out.push_back(h);
+    // Enabled since the last placing: not in the grid, read now.
+    for (size_t i = placed; i < proxies.size(); ++i) {
+        Proxy& proxy = proxies[i];
         if (!proxy.collider) continue;
         proxy.shape = proxy.collider->worldShape();
         if (proxy.shape.contains(p)) out.push_back(i);
@@ -237,7 +236,7 @@ void Physics2D::collect(Vec2 p, std::vector<size_t>& out) {
 Collider2D* Physics2D::pointQuery(Vec2 worldPoint) {
     std::vector<size_t>& found = state_->found;
     found.clear();
-    collect(worldPoint, found);
+    state_->collect(worldPoint, found);
     const Proxy* best = nullptr;
     std::optional<SortKey> bestRank;
     for (size_t i : found) {
@@ -264,7 +263,7 @@ Collider2D* Physics2D::pointQuery(Vec2 worldPoint) {
 
 std::vector<Collider2D*> Physics2D::overlapPoint(Vec2 worldPoint) {
     std::vector<size_t> found;
-    collect(worldPoint, found);
+    state_->collect(worldPoint, found);
     std::vector<Collider2D*> out;
     for (size_t i : found) out.push_back(state_->proxies[i].collider);
     std::sort(out.begin(), out.end(),

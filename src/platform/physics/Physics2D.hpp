@@ -60,14 +60,6 @@ class Physics2D : public System {
     void add(Rigidbody2D& b);
     void remove(Rigidbody2D& b);
 
-    void moveBodies();
-    void placeColliders();
-    void findContacts();
-    void deliver();
-    void notify(size_t self, size_t other, bool began);
-    bool live(size_t proxy) const;
-    void collect(Vec2 worldPoint, std::vector<size_t>& out);
-
     World& world_;
     Vec2 gravity_{0, -9.81f};
     std::unique_ptr<State> state_;
