@@ -100,6 +100,15 @@ void Animator::init() {
     showFrame();
 }
 
+void Animator::onEnable() {
+    bindGraph();
+    showFrame();
+}
+
+void Animator::onDisable() {
+    bound_ = nullptr;
+}
+
 void Animator::tick() {
     bindGraph();
     if (!bound()) return;

@@ -17,12 +17,16 @@ namespace engine {
 //
 // Parameters are by name; a name the graph lacks, or of another type, is ignored, as the
 // game expects. A trigger stays set until a transition consumes it or resetTrigger.
+// Hiding the object (or disabling the animator) forgets the state and the parameters: shown
+// again, it starts over in the default state, so a reused effect plays from its start.
 class Animator : public Component {
   public:
     const AnimatorGraph* graph = nullptr;
     float speed = 1;
 
     void init() override;
+    void onEnable() override;
+    void onDisable() override;
     void tick() override;
 
     void setTrigger(std::string_view name);

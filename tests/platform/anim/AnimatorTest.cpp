@@ -98,6 +98,18 @@ TEST_F(AnimatorTest, StartsInTheDefaultStateAndLoopsItsFrames) {
     EXPECT_EQ(shown(), "idle_0");
 }
 
+TEST_F(AnimatorTest, HiddenAndShownAgainItStartsOver) {
+    animator->setBool("Walking", true);
+    tick();
+    ASSERT_EQ(animator->currentState(), "Walk");
+    animator->gameObject().setActive(false);
+    tick();
+    animator->gameObject().setActive(true);
+    EXPECT_EQ(animator->currentState(), "Idle");
+    EXPECT_FALSE(animator->getBool("Walking"));
+    EXPECT_EQ(shown(), "idle_0");
+}
+
 TEST_F(AnimatorTest, BoolAndFloatConditionsPickTheState) {
     animator->setBool("Walking", true);
     tick();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+// How a program runs its world: the console steps every fixed step of a scripted run, a window
+// drops a slow frame's backlog past a few steps.
+struct WorldOptions {
+    int fixedStepLimit = 0;  // 0: every fixed step runs
+    // Where DebugLog lines go; none keeps them in the log until taken.
+    std::function<void(const std::string&)> log;
+};
+
+// Every system a game frame uses, on null backends (the app swaps in its window's), so the
+// console, the desktop window and the browser run the same frame. Settings store problems are
+// reported on stderr.
+void setUpWorld(engine::World& world, const WorldOptions& options);
+
+}  // namespace app

@@ -1,0 +1,165 @@
+#include "app/desktop/DesktopApp.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+
+#include "app/WorldSetup.hpp"
+#include "app/desktop/FrameClock.hpp"
+#include "platform/audio/AudioMixer.hpp"
+#include "platform/backend/gl/GlRenderBackend.hpp"
+#include "platform/backend/gl/PngImage.hpp"
+#include "platform/backend/sdl/SdlAudioBackend.hpp"
+#include "platform/backend/sdl/SdlGlWindow.hpp"
+#include "platform/backend/sdl/SdlPointer.hpp"
+#include "platform/content/ContentError.hpp"
+#include "platform/content/ContentLibrary.hpp"
+#include "platform/content/SceneManager.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/render/Renderer.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/services/Application.hpp"
+#include "platform/services/SettingsStore.hpp"
+
+namespace desktop {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWindowWidth = 1280, kWindowHeight = 720;
+
+// The content's own copy of the font, else the system's (fonts-dejavu-core).
+std::string fontFile(const std::string& contentDir) {
+    const fs::path own = fs::path(contentDir) / "fonts" / "DejaVuSans.ttf";
+    if (fs::is_regular_file(own)) return own.string();
+    return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}
+
+// Scene 0 when the content has one, else its first.
+int firstScene(const engine::ContentLibrary& content) {
+    if (content.hasScene(0)) return 0;
+    const auto builds = content.sceneBuilds();
+    return builds.empty() ? 0 : builds.front();
+}
+
+// SDL for the length of a run; SDL_Quit also lets go of what SDL holds beyond its subsystems
+// (its D-Bus connection).
+struct SdlVideo {
+    bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    ~SdlVideo() { SDL_Quit(); }
+};
+
+void openStore(engine::SettingsStore& store, std::string dataDir) {
+    if (dataDir.empty()) dataDir = engine::SettingsStore::defaultDataDir();
+    if (dataDir.empty()) return;  // no home folder: the settings live for this run only
+    std::error_code ignored;      // a folder that cannot be made shows up as a failed write
+    fs::create_directories(dataDir, ignored);
+    store.open(engine::SettingsStore::pathIn(dataDir));
+}
+
+}  // namespace
+
+DesktopApp::Status DesktopApp::run(std::ostream& out, std::ostream& err) {
+    engine::ContentLibrary content;
+    try {
+        content.load(options_.contentDir);
+    } catch (const engine::ContentError& e) {
+        err << e.what() << "\n";
+        return kContentError;
+    }
+
+    SdlVideo video;
+    if (!video.ok) {
+        err << "cannot open a window: " << SDL_GetError() << "\n";
+        return kNoWindow;
+    }
+    std::unique_ptr<engine::SdlGlWindow> window;
+    try {
+        window = std::make_unique<engine::SdlGlWindow>("Hillhold", kWindowWidth, kWindowHeight);
+    } catch (const std::runtime_error& e) {
+        err << "cannot open a window: " << e.what() << "\n";
+        return kNoWindow;
+    }
+
+    // After the window, so that it goes first: its drawing needs the GL context.
+    engine::World world(options_.seed);
+    app::setUpWorld(world, {5, [&out](const std::string& line) { out << line << "\n"; }});
+    world.system<engine::SceneManager>().setContent(content);
+    openStore(world.system<engine::SettingsStore>(), options_.dataDir);
+
+    auto report = [&err](const std::string& problem) { err << problem << "\n"; };
+    engine::GlRenderBackend* gl = nullptr;
+    try {
+        gl = &world.system<engine::Renderer>().setBackend<engine::GlRenderBackend>(
+            window->gl(), world,
+            engine::GlRenderBackend::Options{options_.contentDir, fontFile(options_.contentDir),
+                                             report});
+    } catch (const std::runtime_error& e) {
+        err << "cannot draw: " << e.what() << "\n";
+        return kFailed;
+    }
+    auto audio = std::make_unique<engine::SdlAudioBackend>();
+    if (!audio->problem().empty()) err << "audio: " << audio->problem() << "; playing silently\n";
+    world.system<engine::AudioMixer>().setBackend(std::move(audio));
+
+    try {
+        world.system<engine::SceneManager>().loadScene(firstScene(content));
+    } catch (const engine::ContentError& e) {
+        err << e.what() << "\n";
+        return kContentError;
+    }
+
+    auto& input = world.system<engine::Input>();
+    auto& application = world.system<engine::Application>();
+    engine::SdlPointer pointer;
+    engine::Letterbox box;
+    auto resized = [&] {
+        const engine::Vec2 pixels = window->drawableSize();
+        gl->setDrawableSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+        box = engine::Letterbox::fit(window->size());
+    };
+    resized();
+
+    FrameClock clock;
+    int swapInterval = -1;
+    bool open = true;
+    for (long long frame = 1; open; ++frame) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) open = false;
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                resized();
+            pointer.feed(e, input, box, window->size());
+        }
+        if (!open) break;
+
+        world.step(clock.tick());
+        const bool last = frame == options_.frames || application.quitRequested();
+        if (last && !options_.screenshot.empty()) {
+            engine::PngImage shot;
+            shot.rgba = gl->readPixels(shot.width, shot.height);
+            if (!shot.save(options_.screenshot))
+                err << "cannot write the screenshot " << options_.screenshot << "\n";
+        }
+        window->swap();
+        SDL_ShowCursor(input.cursorVisible() ? SDL_ENABLE : SDL_DISABLE);
+        if (last) break;
+
+        // A cap paces the loop itself; without one the display's refresh does.
+        const int fps = application.targetFrameRate();
+        if (const int interval = fps > 0 ? 0 : 1; interval != swapInterval)
+            window->setSwapInterval(swapInterval = interval);
+        if (fps > 0) clock.waitForNextFrame(fps);
+    }
+    world.system<engine::SettingsStore>().close();
+    // Drawing objects go while the context is still there.
+    world.system<engine::Renderer>().setBackend(nullptr);
+    return kClosed;
+}
+
+}  // namespace desktop

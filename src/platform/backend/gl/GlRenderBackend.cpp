@@ -1,0 +1,230 @@
+#include "platform/backend/gl/GlRenderBackend.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <stdexcept>
+
+#include "platform/backend/gl/FontAtlas.hpp"
+#include "platform/backend/gl/FrameQuads.hpp"
+#include "platform/backend/gl/SpriteTextures.hpp"
+#include "platform/backend/gl/TextureAtlas.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/ui/UIEvents.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr GLuint kPosition = 0, kUv = 1, kColor = 2;
+// Behind the game: the colour of the page around the browser's canvas.
+constexpr Color kBackground{0.114f, 0.137f, 0.188f, 1};
+
+const char* const kVertexShader = R"(
+attribute vec2 aPosition;
+attribute vec2 aUv;
+attribute vec4 aColor;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* const kFragmentShader = R"(
+uniform sampler2D uTexture;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {
+    gl_FragColor = texture2D(uTexture, vUv) * vColor;
+}
+)";
+
+GLuint compile(const GlApi& gl, GLenum type, const char* body) {
+    // GLSL ES 1.00 wants a float precision in fragment shaders; GLSL 1.20 knows no precision.
+    const char* header = gl.desktop                   ? "#version 120\n"
+                         : type == GL_FRAGMENT_SHADER ? "#version 100\nprecision mediump float;\n"
+                                                      : "#version 100\n";
+    const char* parts[] = {header, body};
+    const GLuint shader = gl.glCreateShader(type);
+    gl.glShaderSource(shader, 2, parts, nullptr);
+    gl.glCompileShader(shader);
+    GLint ok = 0;
+    gl.glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        gl.glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        gl.glDeleteShader(shader);
+        throw std::runtime_error(std::string("the sprite shader does not compile: ") + log);
+    }
+    return shader;
+}
+
+GLuint link(const GlApi& gl) {
+    const GLuint vs = compile(gl, GL_VERTEX_SHADER, kVertexShader);
+    const GLuint fs = compile(gl, GL_FRAGMENT_SHADER, kFragmentShader);
+    const GLuint program = gl.glCreateProgram();
+    gl.glAttachShader(program, vs);
+    gl.glAttachShader(program, fs);
+    gl.glBindAttribLocation(program, kPosition, "aPosition");
+    gl.glBindAttribLocation(program, kUv, "aUv");
+    gl.glBindAttribLocation(program, kColor, "aColor");
+    gl.glLinkProgram(program);
+    gl.glDeleteShader(vs);
+    gl.glDeleteShader(fs);
+    GLint ok = 0;
+    gl.glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        gl.glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        gl.glDeleteProgram(program);
+        throw std::runtime_error(std::string("the sprite shader does not link: ") + log);
+    }
+    return program;
+}
+
+}  // namespace
+
+struct GlRenderBackend::State {
+    TextureAtlas atlas;
+    SpriteTextures sprites;
+    FontAtlas font;
+    FrameQuads quads;
+    GLuint program = 0, vertices = 0, indices = 0;
+    std::vector<GLuint> textures;  // one per atlas page
+
+    explicit State(const Options& o)
+        : sprites(atlas, o.contentDir, o.report), quads(atlas, sprites, font) {}
+};
+
+GlRenderBackend::GlRenderBackend(const GlApi& gl, World& world, Options options)
+    : gl_(gl), world_(world), state_(std::make_unique<State>(options)) {
+    if (!options.fontFile.empty()) {
+        std::string error;
+        if (!state_->font.load(options.fontFile, state_->atlas, error) && options.report)
+            options.report("render: " + error + "; labels are drawn as boxes");
+    }
+    state_->program = link(gl_);
+    gl_.glUseProgram(state_->program);
+    gl_.glUniform1i(gl_.glGetUniformLocation(state_->program, "uTexture"), 0);
+    gl_.glGenBuffers(1, &state_->vertices);
+    gl_.glGenBuffers(1, &state_->indices);
+    gl_.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, state_->indices);
+    const std::vector<uint16_t> indices = QuadBatch::indices();
+    gl_.glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)), indices.data(),
+                     GL_STATIC_DRAW);
+    gl_.glBindBuffer(GL_ARRAY_BUFFER, state_->vertices);
+    for (GLuint a : {kPosition, kUv, kColor}) gl_.glEnableVertexAttribArray(a);
+    gl_.glEnable(GL_BLEND);
+    gl_.glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    gl_.glActiveTexture(GL_TEXTURE0);
+}
+
+GlRenderBackend::~GlRenderBackend() {
+    if (!state_->textures.empty())
+        gl_.glDeleteTextures(static_cast<GLsizei>(state_->textures.size()),
+                             state_->textures.data());
+    gl_.glDeleteBuffers(1, &state_->vertices);
+    gl_.glDeleteBuffers(1, &state_->indices);
+    gl_.glDeleteProgram(state_->program);
+}
+
+void GlRenderBackend::setDrawableSize(int width, int height) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    box_ = Letterbox::fit({static_cast<float>(width_), static_cast<float>(height_)});
+}
+
+// Pages that gained pictures since the last frame go up whole; that happens while new sprites
+// first appear, not in steady play.
+void GlRenderBackend::upload() {
+    TextureAtlas& atlas = state_->atlas;
+    while (state_->textures.size() < atlas.pageCount()) {
+        GLuint t = 0;
+        gl_.glGenTextures(1, &t);
+        gl_.glBindTexture(GL_TEXTURE_2D, t);
+        gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        state_->textures.push_back(t);
+    }
+    gl_.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (size_t i = 0; i < atlas.pageCount(); ++i) {
+        TextureAtlas::Page& page = atlas.page(i);
+        if (!page.changed) continue;
+        gl_.glBindTexture(GL_TEXTURE_2D, state_->textures[i]);
+        gl_.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, page.width, page.height, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, page.rgba.data());
+        page.changed = false;
+    }
+}
+
+void GlRenderBackend::submit() {
+    const QuadBatch& batch = state_->quads.batch();
+    const auto& vertices = batch.vertices();
+    gl_.glUseProgram(state_->program);
+    gl_.glBindBuffer(GL_ARRAY_BUFFER, state_->vertices);
+    gl_.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, state_->indices);
+    gl_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GlVertex)),
+                     vertices.data(), GL_STREAM_DRAW);
+    for (const QuadRun& run : batch.runs()) {
+        // Indices count from the run's first vertex: point the attributes there.
+        const size_t base = run.first * 4 * sizeof(GlVertex);
+        auto at = [base](size_t offset) { return reinterpret_cast<const void*>(base + offset); };
+        constexpr auto stride = static_cast<GLsizei>(sizeof(GlVertex));
+        gl_.glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                                  at(offsetof(GlVertex, x)));
+        gl_.glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(GlVertex, u)));
+        gl_.glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                                  at(offsetof(GlVertex, r)));
+        gl_.glBindTexture(GL_TEXTURE_2D, state_->textures[static_cast<size_t>(run.texture)]);
+        gl_.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count * 6), GL_UNSIGNED_SHORT,
+                           nullptr);
+        ++drawCalls_;
+    }
+}
+
+void GlRenderBackend::draw(const std::vector<DrawItem>& items, const Camera* camera) {
+    drawCalls_ = 0;
+    if (width_ <= 0 || height_ <= 0) return;
+    state_->quads.build(items, camera, world_.findSystem<UIEvents>());
+    upload();
+
+    gl_.glDisable(GL_SCISSOR_TEST);
+    gl_.glViewport(0, 0, width_, height_);
+    gl_.glClearColor(0, 0, 0, 1);
+    gl_.glClear(GL_COLOR_BUFFER_BIT);
+    // GL counts rows from the bottom.
+    const auto x = static_cast<GLint>(std::lround(box_.area.x));
+    const auto w = static_cast<GLsizei>(std::lround(box_.area.w));
+    const auto h = static_cast<GLsizei>(std::lround(box_.area.h));
+    const auto y = static_cast<GLint>(height_ - std::lround(box_.area.y) - h);
+    gl_.glViewport(x, y, w, h);
+    gl_.glScissor(x, y, w, h);
+    gl_.glEnable(GL_SCISSOR_TEST);
+    gl_.glClearColor(kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+    gl_.glClear(GL_COLOR_BUFFER_BIT);
+    submit();
+}
+
+std::vector<uint8_t> GlRenderBackend::readPixels(int& width, int& height) const {
+    width = width_;
+    height = height_;
+    const size_t row = static_cast<size_t>(width_) * 4;
+    std::vector<uint8_t> flipped(row * static_cast<size_t>(height_));
+    if (flipped.empty()) return flipped;
+    gl_.glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl_.glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    std::vector<uint8_t> out(flipped.size());
+    for (int y = 0; y < height_; ++y)
+        std::copy_n(
+            flipped.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)), row,
+            out.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(height_ - 1 - y)));
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend/gl/GlApi.hpp"
+#include "platform/backend/gl/Letterbox.hpp"
+#include "platform/render/RenderBackend.hpp"
+
+namespace engine {
+
+class World;
+
+// Draws each frame with GL ES 2 / WebGL 1: the sprites, then the UI, as quads from one texture
+// atlas in a few draw calls, into the 16:9 part of the drawable with black bars around it.
+// Needs its context current from construction to destruction.
+class GlRenderBackend : public RenderBackend {
+  public:
+    struct Options {
+        std::string contentDir;  // sprite images are read relative to it
+        std::string fontFile;    // labels are drawn as faint boxes without one
+        std::function<void(const std::string&)> report;  // images or a font that cannot be read
+    };
+
+    // Throws std::runtime_error when the shaders do not build.
+    GlRenderBackend(const GlApi& gl, World& world, Options options);
+    ~GlRenderBackend() override;
+
+    bool wantsPaths() const override { return false; }
+    void draw(const std::vector<DrawItem>& items, const Camera* camera) override;
+
+    // The drawable's size in pixels; call when the window changes.
+    void setDrawableSize(int width, int height);
+    const Letterbox& letterbox() const { return box_; }
+    // Draw calls of the last frame.
+    int drawCalls() const { return drawCalls_; }
+    // The drawable as it is now, top row first (RGBA); width and height are filled in.
+    std::vector<uint8_t> readPixels(int& width, int& height) const;
+
+  private:
+    struct State;
+    void upload();
+    void submit();
+
+    GlApi gl_;
+    World& world_;
+    std::unique_ptr<State> state_;
+    int width_ = 0, height_ = 0;
+    Letterbox box_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include "spells/SpellManager.hpp"
+
+#include "core/GameManager.hpp"
+#include "platform/reflect/Registry.hpp"
+#include "spells/SpellAnim.hpp"
+
+namespace hillhold {
+
+[[maybe_unused]] static const bool kRegistered =
+    engine::define<SpellManager>("SpellManager")
+        .field("FireSpell", &SpellManager::FireSpell)
+        .property<engine::Ref<SpellAnim>>("spellAnim",
+                                          [](const SpellManager& s) { return s.spellAnim; })
+        .field("SlowTimeLength", &SpellManager::SlowTimeLength)
+        .op("ActivateFireSpell", &SpellManager::ActivateFireSpell)
+        .op("deactivateFireSpell", &SpellManager::deactivateFireSpell);
+
+namespace {
+
+// Burn time by fire-wall level; a level the table does not list keeps `current`.
+float burnTime(int level, float current) {
+    switch (level) {
+        case 1:
+            return 15;
+        case 2:
+            return 17;
+        case 3:
+            return 20;
+        case 4:
+            return 22;
+        default:
+            return current;
+    }
+}
+
+}  // namespace
+
+void SpellManager::begin() {
+    spellAnim = getComponent<SpellAnim>();
+    if (GameManager* gm = GameManager::instance.get())
+        SlowTimeLength = burnTime(gm->FireSpell, SlowTimeLength);
+    startRoutine(WaitBefore());
+}
+
+void SpellManager::ActivateFireSpell() {
+    if (FireSpell) FireSpell->setActive(true);
+}
+
+void SpellManager::deactivateFireSpell() {
+    startRoutine(WaitBefore());
+}
+
+engine::Routine SpellManager::WaitBefore() {
+    ActivateFireSpell();
+    co_await engine::seconds(SlowTimeLength);
+    if (spellAnim) spellAnim->FireOff();
+}
+
+}  // namespace hillhold

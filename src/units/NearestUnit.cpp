@@ -1,0 +1,288 @@
+#include "units/NearestUnit.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/scene/System.hpp"
+
+namespace hillhold {
+
+namespace {
+
+constexpr uint8_t kBinned = 0;
+constexpr uint8_t kLoose = 1;    // looked at by every query
+constexpr uint8_t kLeftOut = 2;  // never the answer of this snapshot
+
+// Below this many entries a plain scan is as quick as the grid.
+constexpr size_t kMinGrid = 16;
+
+bool finite(engine::Vec2 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+}  // namespace
+
+void NearestUnit::build(const std::vector<engine::Vec2>& at) {
+    build(at, {});
+}
+
+void NearestUnit::build(const std::vector<engine::Vec2>& at, const std::vector<uint8_t>& leftOut) {
+    const size_t n = at.size();
+    at_ = at;
+    binned_ = at;
+    state_.assign(n, kBinned);
+    looseList_.clear();
+    slack_ = 0;
+    scale_ = 0;
+
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    size_t binned = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (i < leftOut.size() && leftOut[i]) {
+            state_[i] = kLeftOut;
+            continue;
+        }
+        const engine::Vec2 p = at[i];
+        if (!finite(p)) {
+            state_[i] = kLoose;
+            looseList_.push_back(static_cast<uint32_t>(i));
+            continue;
+        }
+        if (binned == 0) {
+            minX = maxX = p.x;
+            minY = maxY = p.y;
+        } else {
+            minX = std::min(minX, double(p.x));
+            maxX = std::max(maxX, double(p.x));
+            minY = std::min(minY, double(p.y));
+            maxY = std::max(maxY, double(p.y));
+        }
+        scale_ = std::max({scale_, std::fabs(p.x), std::fabs(p.y)});
+        ++binned;
+    }
+
+    cellStart_.clear();
+    cellItems_.clear();
+    width_ = height_ = 0;
+    if (binned == 0) return;
+
+    // About one entry per cell; a long thin spread (units along a path) still gets a cell per
+    // entry along its length.
+    const double w = maxX - minX, h = maxY - minY;
+    const double m = double(binned);
+    double cell = std::max(std::sqrt(w * h / m), std::max(w, h) / m);
+    if (!(cell > 0) || !std::isfinite(cell)) cell = 1;
+    minX_ = minX;
+    minY_ = minY;
+    cell_ = cell;
+    width_ = int(std::min(std::floor(w / cell) + 1, m + 1));
+    height_ = int(std::min(std::floor(h / cell) + 1, m + 1));
+
+    const size_t cells = size_t(width_) * size_t(height_);
+    std::vector<uint32_t> cellOf(n, 0);
+    cellStart_.assign(cells + 1, 0);
+    for (size_t i = 0; i < n; ++i) {
+        if (state_[i] != kBinned) continue;
+        const int cx = std::clamp(int(std::floor((at[i].x - minX_) / cell_)), 0, width_ - 1);
+        const int cy = std::clamp(int(std::floor((at[i].y - minY_) / cell_)), 0, height_ - 1);
+        cellOf[i] = uint32_t(cy * width_ + cx);
+        ++cellStart_[cellOf[i] + 1];
+    }
+    for (size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
+    cellItems_.resize(binned);
+    std::vector<uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
+    for (size_t i = 0; i < n; ++i)
+        if (state_[i] == kBinned) cellItems_[fill[cellOf[i]]++] = uint32_t(i);
+}
+
+void NearestUnit::move(uint32_t i, engine::Vec2 at) {
+    if (i >= at_.size() || state_[i] == kLeftOut) return;
+    at_[i] = at;
+    if (state_[i] == kLoose) return;
+    const float d = (at - binned_[i]).length();
+    if (finite(at) && d <= cell_) {
+        slack_ = std::max(slack_, d);
+        return;
+    }
+    // Far from its cell: every query looks at it rather than every query widening its search.
+    state_[i] = kLoose;
+    looseList_.push_back(i);
+}
+
+void NearestUnit::consider(uint32_t i, engine::Vec2 from, float range, Accept accept, float& best,
+                           int& bestIndex) const {
+    const float d = (at_[i] - from).length();
+    if (!(d <= range)) return;
+    if (d < best || (d == best && bestIndex >= 0 && int(i) < bestIndex)) {
+        if (accept(i)) {
+            best = d;
+            bestIndex = int(i);
+        }
+    }
+}
+
+int NearestUnit::nearest(engine::Vec2 from, float range, Accept accept) const {
+    if (!finite(from) || !(range >= 0)) return -1;
+    float best = std::numeric_limits<float>::infinity();
+    int bestIndex = -1;
+    for (uint32_t i : looseList_) consider(i, from, range, accept, best, bestIndex);
+    if (width_ == 0) return bestIndex;
+
+    // The query's cell, possibly outside the grid; held far inside the int range, which only
+    // makes the distance bounds below smaller, so still safe.
+    constexpr double kFar = 1e9;
+    const int64_t qx = int64_t(std::clamp(std::floor((from.x - minX_) / cell_), -kFar, kFar));
+    const int64_t qy = int64_t(std::clamp(std::floor((from.y - minY_) / cell_), -kFar, kFar));
+    const int64_t maxX = width_ - 1, maxY = height_ - 1;
+    auto outside = [](int64_t q, int64_t hi) { return q < 0 ? -q : (q > hi ? q - hi : 0); };
+    const int64_t r0 = std::max(outside(qx, maxX), outside(qy, maxY));
+    const int64_t rMax =
+        std::max({std::abs(qx), std::abs(qx - maxX), std::abs(qy), std::abs(qy - maxY)});
+    // Rounding in the binning and in float distances, plus how far binned entries moved.
+    const double margin = double(slack_) + 1e-5 * (double(scale_) + std::fabs(double(from.x)) +
+                                                   std::fabs(double(from.y)) + cell_);
+
+    auto visit = [&](int64_t cx, int64_t cy) {
+        const size_t c = size_t(cy * width_ + cx);
+        for (uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k)
+            consider(cellItems_[k], from, range, accept, best, bestIndex);
+    };
+    for (int64_t r = r0; r <= rMax; ++r) {
+        // Every cell of ring r lies at least r - 1 whole cells away from the query point.
+        const double bound = (r >= 1 ? double(r - 1) * cell_ : 0.0) - margin;
+        if (bound > double(best) || bound > double(range)) break;
+        const int64_t y0 = std::max<int64_t>(qy - r, 0), y1 = std::min(qy + r, maxY);
+        const int64_t x0 = std::max<int64_t>(qx - r, 0), x1 = std::min(qx + r, maxX);
+        for (int64_t cy = y0; cy <= y1; ++cy) {
+            if (cy == qy - r || cy == qy + r) {
+                for (int64_t cx = x0; cx <= x1; ++cx) visit(cx, cy);
+            } else {
+                if (qx - r >= 0) visit(qx - r, cy);
+                if (r > 0 && qx + r <= maxX) visit(qx + r, cy);
+            }
+        }
+    }
+    return bestIndex;
+}
+
+namespace nearest_detail {
+namespace {
+
+// The snapshots of one world, valid for one phase of one frame (a fixed step, or the rest of
+// the frame): units move between phases, so a snapshot never outlives its phase.
+class NearestUnitCache final : public engine::System {
+  public:
+    explicit NearestUnitCache(engine::World& world) : world_(world) {}
+    // First in every hook: a frame starts for the cache before anything scans.
+    int order() const override { return -1000000; }
+    void frameStart() override { inFrame_ = true; }
+    void frameEnd() override {
+        inFrame_ = false;
+        for (auto& s : slots_) s->valid = false;
+    }
+
+    struct Phase {
+        uint64_t frame = 0;
+        bool fixed = false;
+        double fixedTime = 0;
+        friend bool operator==(const Phase&, const Phase&) = default;
+    };
+    struct Slot {
+        const void* list = nullptr;
+        bool skipDead = false;
+        size_t size = 0;
+        const void* data = nullptr;
+        Phase phase;
+        bool valid = false;
+        Snapshot snap;
+        bool indexed = false;
+        std::unordered_map<const engine::Component*, uint32_t> index;
+        std::vector<engine::Vec2> at;
+        std::vector<uint8_t> leftOut;
+    };
+
+    Phase phase() const {
+        const engine::Time& t = world_.time();
+        return {t.frameCount, t.inFixedStep, t.inFixedStep ? t.fixedTime : 0};
+    }
+
+    const Snapshot* get(const Source& source, bool rebuild) {
+        if (!inFrame_) return nullptr;
+        Slot* slot = nullptr;
+        for (auto& s : slots_)
+            if (s->list == source.list && s->skipDead == source.skipDead) slot = s.get();
+        if (!slot) {
+            slots_.push_back(std::make_unique<Slot>());
+            slot = slots_.back().get();
+            slot->list = source.list;
+            slot->skipDead = source.skipDead;
+        }
+        const Phase now = phase();
+        if (rebuild || !slot->valid || slot->size != source.size || slot->data != source.data ||
+            !(slot->phase == now))
+            fill(*slot, source, now);
+        return &slot->snap;
+    }
+
+    void moved(const engine::Component& unit) {
+        if (!inFrame_) return;
+        const Phase now = phase();
+        for (auto& s : slots_) {
+            Slot& slot = *s;
+            if (!slot.valid || !(slot.phase == now)) continue;
+            if (!slot.indexed) {
+                slot.index.clear();
+                for (uint32_t i = 0; i < slot.snap.who.size(); ++i)
+                    if (slot.snap.who[i]) slot.index.emplace(slot.snap.who[i], i);
+                slot.indexed = true;
+            }
+            auto it = slot.index.find(&unit);
+            if (it != slot.index.end())
+                slot.snap.grid.move(it->second, unit.transform().localPosition().xy());
+        }
+    }
+
+  private:
+    static void fill(Slot& slot, const Source& source, Phase now) {
+        const uint32_t n = uint32_t(source.size);
+        slot.at.assign(n, engine::Vec2{});
+        slot.leftOut.assign(n, 0);
+        slot.snap.who.assign(n, nullptr);
+        for (uint32_t i = 0; i < n; ++i)
+            if (!source.entry(source.list, i, source.skipDead, slot.at[i], slot.snap.who[i]))
+                slot.leftOut[i] = 1;
+        slot.snap.grid.build(slot.at, slot.leftOut);
+        slot.size = source.size;
+        slot.data = source.data;
+        slot.phase = now;
+        slot.valid = true;
+        slot.indexed = false;
+    }
+
+    engine::World& world_;
+    bool inFrame_ = false;
+    std::vector<std::unique_ptr<Slot>> slots_;
+};
+
+}  // namespace
+
+const Snapshot* snapshotFor(engine::World& world, const Source& source, bool rebuild) {
+    // Made on the first scan, so that it takes part in frames from the next one on.
+    NearestUnitCache& cache = world.system<NearestUnitCache>();
+    if (source.size < kMinGrid) return nullptr;
+    return cache.get(source, rebuild);
+}
+
+void moved(const engine::Component& unit) {
+    if (auto* cache = unit.world().findSystem<NearestUnitCache>()) cache->moved(unit);
+}
+
+}  // namespace nearest_detail
+
+void unitMoved(const engine::Component& unit) {
+    nearest_detail::moved(unit);
+}
+
+}  // namespace hillhold

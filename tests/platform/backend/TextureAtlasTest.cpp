@@ -1,0 +1,82 @@
+#include "platform/backend/gl/TextureAtlas.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+// A w x h picture whose every pixel is (tag, x, y, 255).
+std::vector<uint8_t> picture(int w, int h, uint8_t tag) {
+    std::vector<uint8_t> p;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            p.insert(p.end(), {tag, static_cast<uint8_t>(x), static_cast<uint8_t>(y), 255});
+    return p;
+}
+
+const uint8_t* pixel(const TextureAtlas& atlas, int page, int x, int y) {
+    const auto& p = atlas.page(static_cast<size_t>(page));
+    return &p.rgba[(static_cast<size_t>(y) * p.width + x) * 4];
+}
+
+bool overlap(const AtlasRegion& a, const AtlasRegion& b) {
+    // With their one-pixel borders.
+    return a.page == b.page && a.x - 1 < b.x + b.w + 1 && b.x - 1 < a.x + a.w + 1 &&
+           a.y - 1 < b.y + b.h + 1 && b.y - 1 < a.y + a.h + 1;
+}
+
+TEST(TextureAtlas, PacksPicturesApartWithTheirPixelsAndEdges) {
+    TextureAtlas atlas(64);
+    std::vector<AtlasRegion> regions{atlas.white()};
+    for (uint8_t tag = 1; tag <= 6; ++tag)
+        regions.push_back(atlas.add(20, 10, picture(20, 10, tag).data()));
+    for (size_t i = 0; i < regions.size(); ++i)
+        for (size_t j = i + 1; j < regions.size(); ++j)
+            EXPECT_FALSE(overlap(regions[i], regions[j])) << i << " and " << j;
+
+    const AtlasRegion& r = regions[3];
+    const uint8_t* inside = pixel(atlas, r.page, r.x + 5, r.y + 7);
+    EXPECT_EQ((std::vector<int>{inside[0], inside[1], inside[2]}), (std::vector<int>{3, 5, 7}));
+    // The border repeats the edge: left of column 0 is column 0, below the last row the last.
+    const uint8_t* left = pixel(atlas, r.page, r.x - 1, r.y + 4);
+    EXPECT_EQ((std::vector<int>{left[0], left[1], left[2]}), (std::vector<int>{3, 0, 4}));
+    const uint8_t* corner = pixel(atlas, r.page, r.x + r.w, r.y + r.h);
+    EXPECT_EQ((std::vector<int>{corner[0], corner[1], corner[2]}), (std::vector<int>{3, 19, 9}));
+    const uint8_t* white = pixel(atlas, atlas.white().page, atlas.white().x, atlas.white().y);
+    EXPECT_EQ((std::vector<int>{white[0], white[1], white[2], white[3]}),
+              (std::vector<int>{255, 255, 255, 255}));
+}
+
+TEST(TextureAtlas, OpensPagesAsNeededAndGivesOversizedPicturesTheirOwn) {
+    TextureAtlas atlas(64);
+    const AtlasRegion a = atlas.add(50, 50, picture(50, 50, 1).data());
+    const AtlasRegion b = atlas.add(50, 50, picture(50, 50, 2).data());  // page 0 is full
+    const AtlasRegion big = atlas.add(100, 30, picture(100, 30, 3).data());
+    const AtlasRegion small = atlas.add(8, 8, picture(8, 8, 4).data());
+    EXPECT_EQ(a.page, 0);
+    EXPECT_EQ(b.page, 1);
+    EXPECT_EQ(big.page, 2);
+    EXPECT_EQ(atlas.page(2).width, 102);
+    EXPECT_EQ(atlas.page(2).height, 32);
+    EXPECT_EQ(pixel(atlas, 2, big.x + 99, big.y + 29)[1], 99);
+    EXPECT_LT(small.page, 2) << "a small picture still fits a shared page";
+    for (size_t i = 0; i < atlas.pageCount(); ++i) EXPECT_TRUE(atlas.page(i).changed);
+}
+
+TEST(TextureAtlas, CoordinatesOfPartOfARegionAreClampedToIt) {
+    TextureAtlas atlas(64);
+    const AtlasRegion r = atlas.add(16, 8, picture(16, 8, 1).data());
+    const UvRect part = atlas.uv(r, 4, 2, 8, 4);
+    EXPECT_FLOAT_EQ(part.u0, (r.x + 4) / 64.0f);
+    EXPECT_FLOAT_EQ(part.v1, (r.y + 6) / 64.0f);
+    // A sprite rectangle that runs past its image stops at the image's edge.
+    const UvRect past = atlas.uv(r, 12, 0, 20, 20);
+    EXPECT_FLOAT_EQ(past.u1, (r.x + 16) / 64.0f);
+    EXPECT_FLOAT_EQ(past.v1, (r.y + 8) / 64.0f);
+}
+
+}  // namespace
