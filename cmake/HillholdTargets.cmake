@@ -40,11 +40,14 @@ function(hillhold_object_library name)
     hillhold_defaults(${name})
 endfunction()
 
-# The world setup that the console, the desktop window and the browser share
-# (src/app/WorldSetup.cpp), made on first use.
+# What the console, the desktop window and the browser share: src/app/*.cpp beside main.cpp
+# (the world setup, the frame clock). Made on first use.
 function(hillhold_app_library)
     if(NOT TARGET hillhold_app)
-        hillhold_object_library(hillhold_app "${CMAKE_SOURCE_DIR}/src/app/WorldSetup.cpp")
+        file(GLOB app_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/app/*.cpp")
+        list(FILTER app_sources EXCLUDE REGEX "/main\\.cpp$")
+        list(SORT app_sources)
+        hillhold_object_library(hillhold_app ${app_sources})
         target_link_libraries(hillhold_app PUBLIC hillhold_engine)
     endif()
 endfunction()

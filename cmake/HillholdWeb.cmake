@@ -8,6 +8,24 @@ hillhold_defaults(hillhold_web)
 hillhold_link_all(hillhold_web)
 target_link_options(hillhold_web PRIVATE -sALLOW_MEMORY_GROWTH=1)
 
+# hillhold_web.data: the content at /content (the game's, else the showcase fixture that shows
+# sprites and UI) and the UI font at /fonts. The page must be served over HTTP to fetch it.
+if(EXISTS "${CMAKE_SOURCE_DIR}/content/manifest.json")
+    set(web_content "${CMAKE_SOURCE_DIR}/content")
+else()
+    set(web_content "${CMAKE_SOURCE_DIR}/tests/platform/backend/showcase")
+endif()
+target_link_options(hillhold_web PRIVATE "SHELL:--preload-file ${web_content}@/content")
+file(GLOB_RECURSE web_content_files CONFIGURE_DEPENDS "${web_content}/*")
+set(web_font "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
+if(EXISTS "${web_font}")
+    target_link_options(hillhold_web PRIVATE "SHELL:--preload-file ${web_font}@/fonts/DejaVuSans.ttf")
+    list(APPEND web_content_files "${web_font}")
+else()
+    message(STATUS "DejaVu Sans not found: the web build draws labels as boxes (install fonts-dejavu-core)")
+endif()
+set_property(TARGET hillhold_web APPEND PROPERTY LINK_DEPENDS ${web_content_files})
+
 # Emscripten's HTML minifier is missing from Debian's package, so the page is our own.
 set(page "${CMAKE_BINARY_DIR}/index.html")
 add_custom_command(

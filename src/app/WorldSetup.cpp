@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/audio/AudioMixer.hpp"
+#include "platform/content/ContentLibrary.hpp"
 #include "platform/content/SceneManager.hpp"
 #include "platform/debug/DebugLog.hpp"
 #include "platform/input/Input.hpp"
@@ -34,6 +35,12 @@ void setUpWorld(engine::World& world, const WorldOptions& options) {
     world.system<engine::SettingsStore>().setReporter(
         [](const std::string& problem) { std::cerr << "settings: " << problem << "\n"; });
     if (options.log) world.system<engine::DebugLog>().setSink(options.log);
+}
+
+int firstScene(const engine::ContentLibrary& content) {
+    if (content.hasScene(0)) return 0;
+    const auto builds = content.sceneBuilds();
+    return builds.empty() ? 0 : builds.front();
 }
 
 }  // namespace app

@@ -4,8 +4,9 @@
 #include <string>
 
 namespace engine {
+class ContentLibrary;
 class World;
-}
+}  // namespace engine
 
 namespace app {
 
@@ -21,5 +22,8 @@ struct WorldOptions {
 // console, the desktop window and the browser run the same frame. Settings store problems are
 // reported on stderr.
 void setUpWorld(engine::World& world, const WorldOptions& options);
+
+// The scene a window starts with: 0 when the content has it, else its lowest build number.
+int firstScene(const engine::ContentLibrary& content);
 
 }  // namespace app

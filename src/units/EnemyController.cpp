@@ -1,5 +1,7 @@
 #include "units/EnemyController.hpp"
 
+#include "units/NearestUnit.hpp"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -177,17 +179,12 @@ std::vector<GuardController*> EnemyController::GetEnemiesInRange() const {
     return found;
 }
 
+// What a scan of GetEnemiesInRange in list order gives, through the shared neighbourhood query.
 GuardController* EnemyController::GetNearestEnemyInRange() const {
-    GuardController* nearest = nullptr;
-    float best = std::numeric_limits<float>::infinity();
-    for (GuardController* guard : GetEnemiesInRange()) {
-        const float d = distanceTo(*guard);
-        if (d < best) {
-            best = d;
-            nearest = guard;
-        }
-    }
-    return nearest;
+    GameplayController* gc = battle();
+    if (!gc) return nullptr;
+    return nearestUnit(world(), gc->GuardList, transform().localPosition().xy(),
+                       NearestUnit::kAnyRange, true);
 }
 
 float EnemyController::distanceTo(const GuardController& guard) const {
@@ -276,6 +273,7 @@ void EnemyController::stepTowards(engine::Vec3 point) {
     else
         to = from + delta * (step / dist);
     transform().setPosition(engine::Vec3(to.x, to.y, 0));
+    unitMoved(*this);
 }
 
 void EnemyController::faceTowards(engine::Vec3 point) {

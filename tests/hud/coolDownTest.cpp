@@ -8,15 +8,18 @@
 
 #include "battle/GameplayController.hpp"
 #include "fixtures/hud/HudScene.hpp"
+#include "spells/StoneFall.hpp"
 
 using hillhold::coolDown;
 using hillhold::GameplayController;
+using hillhold::StoneFall;
 
 namespace {
 
 using Sounds = std::vector<std::string>;
 
-// The HUD scene with a battle controller: every spell at level 1, the bar at half.
+// The HUD scene with a battle controller and a rock fall of one stone: every spell at level 1,
+// the bar at half and kept there.
 class coolDownTest : public hudtest::HudScene {
   protected:
     coolDownTest() {
@@ -26,11 +29,16 @@ class coolDownTest : public hudtest::HudScene {
         profile().EnergyReplen = 1;
         profile().Slot1 = 1;
         battle = &addBattle();
+        stones = &world.createObject("Stones").addComponent<StoneFall>();
+        stones->stones = {nullptr};  // a stone that counts but makes nothing
+        stones->NumberOfStones = 1;
+        stones->HowMany = 1;
         frames(1);
         // checkSpellSelection hid the other buttons; these tests press them all.
         for (const char* slot : {"S1", "S2"})
             for (const char* spell : {"Fire", "Time", "TroopBoost", "StoneWall", "Energy"})
                 object(std::string("HUD/Spells/") + slot + spell).setActive(true);
+        battle->cancelInvoke();  // no regeneration and no waves
         battle->EnergyPercentage = 50;
         sounds();
     }
@@ -40,6 +48,7 @@ class coolDownTest : public hudtest::HudScene {
     bool overlay(const std::string& name) { return shown("HUD/Spells/" + name + "/Overlay"); }
 
     GameplayController* battle = nullptr;
+    StoneFall* stones = nullptr;
 };
 
 TEST_F(coolDownTest, APressCastsItsSpellAndFurtherPressesOfThatButtonDoNothingAtAll) {
@@ -57,7 +66,8 @@ TEST_F(coolDownTest, APressCastsItsSpellAndFurtherPressesOfThatButtonDoNothingAt
          [](GameplayController& b) { b.SlowTime = false; }},
         {"TroopBoost", "upgrade", [](const GameplayController& b) { return b.IsUpgraded; },
          [](GameplayController& b) { b.IsUpgraded = false; }},
-        {"StoneWall", "rockFall", [](const GameplayController&) { return true; },
+        {"StoneWall", "rockFall",
+         [&](const GameplayController&) { return stones->StoneCounter > 0; },
          [](GameplayController&) {}},
         {"Energy", "energy", [](const GameplayController& b) { return b.EnergyPercentage == 100; },
          [](GameplayController& b) { b.EnergyPercentage = 50; }},
@@ -77,7 +87,7 @@ TEST_F(coolDownTest, APressCastsItsSpellAndFurtherPressesOfThatButtonDoNothingAt
         press("HUD/Spells/" + s1);
         EXPECT_EQ(sounds(), Sounds{}) << "not even a sound";
         EXPECT_FALSE(overlay(s1));
-        if (c.spell != "StoneWall") EXPECT_FALSE(c.cast(*battle));
+        EXPECT_FALSE(c.cast(*battle));
 
         // The other slot's button for the same spell keeps its own readiness.
         EXPECT_EQ(button(s2).CoolDown, 0);

@@ -8,8 +8,8 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "app/FrameClock.hpp"
 #include "app/WorldSetup.hpp"
-#include "app/desktop/FrameClock.hpp"
 #include "platform/audio/AudioMixer.hpp"
 #include "platform/backend/gl/GlRenderBackend.hpp"
 #include "platform/backend/gl/PngImage.hpp"
@@ -38,13 +38,6 @@ std::string fontFile(const std::string& contentDir) {
     const fs::path own = fs::path(contentDir) / "fonts" / "DejaVuSans.ttf";
     if (fs::is_regular_file(own)) return own.string();
     return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-}
-
-// Scene 0 when the content has one, else its first.
-int firstScene(const engine::ContentLibrary& content) {
-    if (content.hasScene(0)) return 0;
-    const auto builds = content.sceneBuilds();
-    return builds.empty() ? 0 : builds.front();
 }
 
 // SDL for the length of a run; SDL_Quit also lets go of what SDL holds beyond its subsystems
@@ -108,7 +101,7 @@ DesktopApp::Status DesktopApp::run(std::ostream& out, std::ostream& err) {
     world.system<engine::AudioMixer>().setBackend(std::move(audio));
 
     try {
-        world.system<engine::SceneManager>().loadScene(firstScene(content));
+        world.system<engine::SceneManager>().loadScene(app::firstScene(content));
     } catch (const engine::ContentError& e) {
         err << e.what() << "\n";
         return kContentError;
@@ -125,7 +118,7 @@ DesktopApp::Status DesktopApp::run(std::ostream& out, std::ostream& err) {
     };
     resized();
 
-    FrameClock clock;
+    app::FrameClock clock;
     int swapInterval = -1;
     bool open = true;
     for (long long frame = 1; open; ++frame) {

@@ -1,9 +1,9 @@
-#include "app/desktop/FrameClock.hpp"
+#include "app/FrameClock.hpp"
 
 #include <algorithm>
 #include <thread>
 
-namespace desktop {
+namespace app {
 
 double FrameClock::tick() {
     const Clock::time_point now = Clock::now();
@@ -19,4 +19,4 @@ void FrameClock::waitForNextFrame(int fps) const {
                                               std::chrono::duration<double>(1.0 / fps)));
 }
 
-}  // namespace desktop
+}  // namespace app

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-namespace desktop {
+namespace app {
 
 // Real time between frames for the loop, and the wait that a frame cap asks for.
 class FrameClock {
@@ -22,4 +22,4 @@ class FrameClock {
     bool started_ = false;
 };
 
-}  // namespace desktop
+}  // namespace app

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <emscripten/html5.h>
+
+#include <optional>
+
+#include "platform/backend/gl/GlApi.hpp"
+#include "platform/backend/gl/Letterbox.hpp"
+#include "platform/math/Vec.hpp"
+
+namespace engine {
+
+class Input;
+
+// The page's canvas as the game's screen: a WebGL 1 context on it, its drawing buffer kept at
+// the canvas's CSS size times the device pixel ratio, and its mouse and touch events fed to
+// Input as the primary pointer in reference pixels (the first finger down is the pointer).
+class WebCanvas {
+  public:
+    // Throws std::runtime_error when the browser gives no WebGL context.
+    explicit WebCanvas(const char* selector = "#canvas");
+    ~WebCanvas();
+    WebCanvas(const WebCanvas&) = delete;
+    WebCanvas& operator=(const WebCanvas&) = delete;
+
+    const GlApi& gl() const { return gl_; }
+    // Matches the drawing buffer to the canvas's size on the page; true when it changed.
+    bool fit();
+    Vec2 pixelSize() const { return pixels_; }
+
+    // From now on pointer events on the canvas go to input.
+    void routePointer(Input& input);
+    void showCursor(bool visible);
+
+  private:
+    static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* self);
+    static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* self);
+    Vec2 toReference(long x, long y) const;
+
+    const char* selector_;
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
+    GlApi gl_;
+    Vec2 css_, pixels_;
+    Letterbox box_;  // in CSS pixels, where events arrive
+    Input* input_ = nullptr;
+    std::optional<int> finger_;
+    std::optional<bool> cursor_;
+};
+
+}  // namespace engine
