@@ -12,34 +12,19 @@ namespace hillhold {
 
 namespace {
 
-struct Row {
-    int level;
-    float health;
-    int damage;
-    float speed;
-};
-
 // Health / damage / speed by the profile's Level2Troop; other levels keep the template's.
-constexpr Row kRows[] = {{1, 250, 2, 0.75f},
-                         {2, 400, 4, 0.85f},
-                         {3, 550, 6, 0.95f},
-                         {4, 700, 8, 1.0f},
-                         {5, 900, 10, 1.1f}};
+constexpr TroopLevelRow kRows[] = {{1, 250, 2, 0.75f},
+                                   {2, 400, 4, 0.85f},
+                                   {3, 550, 6, 0.95f},
+                                   {4, 700, 8, 1.0f},
+                                   {5, 900, 10, 1.1f}};
 
 }  // namespace
 
+Level2TroopDamage::Level2TroopDamage() : TroopDamageLevel(kRows, &GameManager::Level2Troop) {}
+
 void Level2TroopDamage::begin() {
     WriteLevel();
-}
-
-void Level2TroopDamage::WriteLevel() {
-    if (written_) return;
-    written_ = true;
-    if (!Guard) Guard = getComponent<GuardController>();
-    const GameManager* gm = GameManager::instance.get();
-    if (!Guard || !gm) return;
-    for (const Row& r : kRows)
-        if (r.level == gm->Level2Troop) Guard->TakeLevelStats(r.health, r.damage, r.speed);
 }
 
 }  // namespace hillhold

@@ -1,23 +1,17 @@
 #pragma once
 
 #include "platform/scene/Component.hpp"
-#include "platform/scene/Ref.hpp"
+#include "units/TroopDamageLevel.hpp"
 
 namespace hillhold {
 
-class GuardController;
-
-// The second troop kind's statistics from the profile.
-class Level2TroopDamage : public engine::Component {
+// The second troop kind's statistics from the profile; the troop's begin calls WriteLevel
+// first so that its boost restores the row.
+class Level2TroopDamage : public TroopDamageLevel<engine::Component> {
   public:
-    engine::Ref<GuardController> Guard;  // the troop on the same object
+    Level2TroopDamage();
 
     void begin() override;
-    // Writes the row once; the troop's begin calls it first so that its boost restores it.
-    void WriteLevel();
-
-  private:
-    bool written_ = false;
 };
 
 }  // namespace hillhold

@@ -12,34 +12,19 @@ namespace hillhold {
 
 namespace {
 
-struct Row {
-    int level;
-    float health;
-    int damage;
-    float speed;
-};
-
 // Health / damage / speed by the profile's Level3Troop; other levels keep the template's.
-constexpr Row kRows[] = {{1, 500, 3, 0.55f},
-                         {2, 650, 4, 0.6f},
-                         {3, 900, 5, 0.7f},
-                         {4, 1200, 6, 0.75f},
-                         {5, 1500, 7, 0.8f}};
+constexpr TroopLevelRow kRows[] = {{1, 500, 3, 0.55f},
+                                   {2, 650, 4, 0.6f},
+                                   {3, 900, 5, 0.7f},
+                                   {4, 1200, 6, 0.75f},
+                                   {5, 1500, 7, 0.8f}};
 
 }  // namespace
 
+Level3TroopDamage::Level3TroopDamage() : TroopDamageLevel(kRows, &GameManager::Level3Troop) {}
+
 void Level3TroopDamage::begin() {
     WriteLevel();
-}
-
-void Level3TroopDamage::WriteLevel() {
-    if (written_) return;
-    written_ = true;
-    if (!Guard) Guard = getComponent<GuardController>();
-    const GameManager* gm = GameManager::instance.get();
-    if (!Guard || !gm) return;
-    for (const Row& r : kRows)
-        if (r.level == gm->Level3Troop) Guard->TakeLevelStats(r.health, r.damage, r.speed);
 }
 
 }  // namespace hillhold

@@ -12,34 +12,19 @@ namespace hillhold {
 
 namespace {
 
-struct Row {
-    int level;
-    float health;
-    int damage;
-    float speed;
-};
-
 // Health / damage / speed by the profile's Level4Troop; other levels keep the template's.
-constexpr Row kRows[] = {{1, 500, 2, 0.45f},
-                         {2, 800, 3, 0.5f},
-                         {3, 1200, 4, 0.5f},
-                         {4, 1700, 5, 0.5f},
-                         {5, 2500, 6, 0.55f}};
+constexpr TroopLevelRow kRows[] = {{1, 500, 2, 0.45f},
+                                   {2, 800, 3, 0.5f},
+                                   {3, 1200, 4, 0.5f},
+                                   {4, 1700, 5, 0.5f},
+                                   {5, 2500, 6, 0.55f}};
 
 }  // namespace
 
+Level4TroopDamage::Level4TroopDamage() : TroopDamageLevel(kRows, &GameManager::Level4Troop) {}
+
 void Level4TroopDamage::begin() {
     WriteLevel();
-}
-
-void Level4TroopDamage::WriteLevel() {
-    if (written_) return;
-    written_ = true;
-    if (!Guard) Guard = getComponent<GuardController>();
-    const GameManager* gm = GameManager::instance.get();
-    if (!Guard || !gm) return;
-    for (const Row& r : kRows)
-        if (r.level == gm->Level4Troop) Guard->TakeLevelStats(r.health, r.damage, r.speed);
 }
 
 }  // namespace hillhold

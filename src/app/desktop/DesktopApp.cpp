@@ -120,6 +120,7 @@ DesktopApp::Status DesktopApp::run(std::ostream& out, std::ostream& err) {
 
     app::FrameClock clock;
     int swapInterval = -1;
+    bool cursorShown = true;
     bool open = true;
     for (long long frame = 1; open; ++frame) {
         SDL_Event e;
@@ -140,7 +141,10 @@ DesktopApp::Status DesktopApp::run(std::ostream& out, std::ostream& err) {
                 err << "cannot write the screenshot " << options_.screenshot << "\n";
         }
         window->swap();
-        SDL_ShowCursor(input.cursorVisible() ? SDL_ENABLE : SDL_DISABLE);
+        if (input.cursorVisible() != cursorShown) {
+            cursorShown = input.cursorVisible();
+            SDL_ShowCursor(cursorShown ? SDL_ENABLE : SDL_DISABLE);
+        }
         if (last) break;
 
         // A cap paces the loop itself; without one the display's refresh does.

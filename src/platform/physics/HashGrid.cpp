@@ -47,7 +47,7 @@ void HashGrid::forCell(int32_t cx, int32_t cy, F&& f) const {
 
 // The median of a sample sets what counts as large: robust to a few huge boxes, and cheap.
 // The cell is then the largest box that is not large, so no box spans more than two cells.
-float HashGrid::pickCellSize(std::span<const Aabb> boxes) {
+HashGrid::Cells HashGrid::pickCells(std::span<const Aabb> boxes) {
     sizes_.clear();
     const size_t stride = std::max<size_t>(1, boxes.size() / kSizeSamples);
     for (size_t i = 0; i < boxes.size(); i += stride)
@@ -62,26 +62,38 @@ float HashGrid::pickCellSize(std::span<const Aabb> boxes) {
     float cell = 0;
     for (const Aabb& b : boxes)
         if (b.valid() && sizeOf(b) <= limit) cell = std::max(cell, sizeOf(b));
-    inverse_ = cell > 0 && std::isfinite(cell) ? 1.0f / cell : 1.0f;
-    return limit;
+    return {cell > 0 && std::isfinite(cell) ? 1.0f / cell : 1.0f, limit};
+}
+
+void HashGrid::place(const Aabb& b, uint32_t i, float largeLimit) {
+    if (!b.valid()) return;
+    if (sizeOf(b) > largeLimit)
+        large_.push_back({b, 0, 0, i});
+    else
+        scratch_.push_back({b, cellOf(b.min.x), cellOf(b.min.y), i});
+}
+
+void HashGrid::start(Cells cells) {
+    inverse_ = cells.inverse;
+    scratch_.clear();
+    large_.clear();
 }
 
 void HashGrid::build(std::span<const Aabb> boxes) {
-    const float limit = pickCellSize(boxes);
-    scratch_.resize(boxes.size());
-    large_.clear();
-    size_t count = 0;
-    for (uint32_t i = 0; i < boxes.size(); ++i) {
-        const Aabb& b = boxes[i];
-        if (!b.valid()) continue;
-        if (sizeOf(b) > limit)
-            large_.push_back({b, 0, 0, i});
-        else
-            scratch_[count++] = {b, cellOf(b.min.x), cellOf(b.min.y), i};
-    }
-    scratch_.resize(count);
+    const Cells cells = pickCells(boxes);
+    start(cells);
+    for (uint32_t i = 0; i < boxes.size(); ++i) place(boxes[i], i, cells.largeLimit);
+    index();
+}
 
-    // Counting sort of the entries into their buckets.
+void HashGrid::build(std::span<const Aabb> boxes, std::span<const uint32_t> subset, Cells cells) {
+    start(cells);
+    for (uint32_t i : subset) place(boxes[i], i, cells.largeLimit);
+    index();
+}
+
+// Counting sort of the placed entries into their buckets.
+void HashGrid::index() {
     const size_t tableSize = std::bit_ceil(std::max<size_t>(16, scratch_.size() * 2));
     mask_ = uint32_t(tableSize - 1);
     int32_t x0 = INT32_MAX, x1 = INT32_MIN, y0 = INT32_MAX;
@@ -140,6 +152,24 @@ void HashGrid::pairs(std::vector<Pair>& out) const {
         for (size_t m = k + 1; m < large_.size(); ++m)
             if (big.box.overlaps(large_[m].box))
                 out.push_back(std::minmax(big.index, large_[m].index));
+    }
+}
+
+void HashGrid::crossPairs(const HashGrid& other, std::vector<Pair>& out) const {
+    auto test = [&](const Entry& a, const Entry& b) {
+        if (a.box.overlaps(b.box)) out.push_back(std::minmax(a.index, b.index));
+    };
+    // Across two grids no pair of cells is met twice, so all nine neighbours are looked at.
+    if (!other.entries_.empty())
+        for (const Entry& a : entries_)
+            for (int32_t dy = -1; dy <= 1; ++dy)
+                for (int32_t dx = -1; dx <= 1; ++dx)
+                    other.forCell(a.cx + dx, a.cy + dy, [&](const Entry& b) { test(a, b); });
+    for (const Entry& big : other.large_)
+        for (const Entry& e : entries_) test(big, e);
+    for (const Entry& big : large_) {
+        for (const Entry& e : other.entries_) test(big, e);
+        for (const Entry& e : other.large_) test(big, e);
     }
 }
 

@@ -17,11 +17,25 @@ namespace engine {
 class HashGrid {
   public:
     using Pair = std::pair<uint32_t, uint32_t>;
+    // The cell side (as its inverse) and the size over which a box counts as large.
+    struct Cells {
+        float inverse = 1;
+        float largeLimit = 1;
+    };
 
+    // Picked from a sample of the boxes; see build.
+    Cells pickCells(std::span<const Aabb> boxes);
     // Boxes by index; invalid ones (NaN) are left out.
     void build(std::span<const Aabb> boxes);
+    // Only the boxes listed in subset, in cells picked for all of them, so that grids built
+    // with the same cells can pair across (crossPairs).
+    void build(std::span<const Aabb> boxes, std::span<const uint32_t> subset, Cells cells);
     // Every pair (i < j) of boxes that overlap, each once, appended in no set order.
     void pairs(std::vector<Pair>& out) const;
+    // Every overlapping pair of a box here and one in other, built with the same cells; the
+    // cost is about this grid's size plus the pairs, so call it on the smaller grid.
+    void crossPairs(const HashGrid& other, std::vector<Pair>& out) const;
+    size_t size() const { return entries_.size() + large_.size(); }
     // Appends the boxes that hold p.
     void at(Vec2 p, std::vector<uint32_t>& out) const;
 
@@ -36,7 +50,9 @@ class HashGrid {
     // Calls f on every entry in cell (cx, cy).
     template <class F>
     void forCell(int32_t cx, int32_t cy, F&& f) const;
-    float pickCellSize(std::span<const Aabb> boxes);
+    void start(Cells cells);
+    void place(const Aabb& box, uint32_t index, float largeLimit);
+    void index();
 
     float inverse_ = 1;  // of the cell side
     uint32_t mask_ = 0;

@@ -12,7 +12,7 @@ struct FitCase {
     Rect area;
 };
 
-TEST(Letterbox, FitsTheReferenceAspectCentred) {
+TEST(Letterbox, FitsTheReferenceShapeCentred) {
     const FitCase cases[] = {
         {"exact 16:9", {1280, 720}, {0, 0, 1280, 720}},
         {"wider: bars left and right", {1000, 400}, {500 - 355.5556f, 0, 711.1111f, 400}},

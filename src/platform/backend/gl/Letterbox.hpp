@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// The largest rectangle of the game's aspect that fits a window, centred, with bars on the
+// The largest rectangle of the game's proportions that fits a window, centred, with bars on the
 // other axis. Pixels with the origin at the top left, y down, like pointer events.
 struct Letterbox {
     static constexpr Vec2 kReference{1920, 1080};
