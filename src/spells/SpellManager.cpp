@@ -2,7 +2,6 @@
 
 #include "core/GameManager.hpp"
 #include "platform/reflect/Registry.hpp"
-#include "spells/SpellAnim.hpp"
 
 namespace hillhold {
 
@@ -36,24 +35,10 @@ float burnTime(int level, float current) {
 }  // namespace
 
 void SpellManager::begin() {
-    spellAnim = getComponent<SpellAnim>();
+    // The burn time goes in before the shared begin lights the flames for it.
     if (GameManager* gm = GameManager::instance.get())
         SlowTimeLength = burnTime(gm->FireSpell, SlowTimeLength);
-    startRoutine(WaitBefore());
-}
-
-void SpellManager::ActivateFireSpell() {
-    if (FireSpell) FireSpell->setActive(true);
-}
-
-void SpellManager::deactivateFireSpell() {
-    startRoutine(WaitBefore());
-}
-
-engine::Routine SpellManager::WaitBefore() {
-    ActivateFireSpell();
-    co_await engine::seconds(SlowTimeLength);
-    if (spellAnim) spellAnim->FireOff();
+    FlameBurn::begin();
 }
 
 }  // namespace hillhold

@@ -1,5 +1,7 @@
 #include "platform/physics/LayerGrid.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 void LayerGrid::build(std::span<const Aabb> boxes, std::span<const uint8_t> layers,
@@ -20,7 +22,7 @@ void LayerGrid::build(std::span<const Aabb> boxes, std::span<const uint8_t> laye
         grids_[used_[0]].build(boxes);  // the common case, as it was before layers
         return;
     }
-    const HashGrid::Cells cells = grids_.empty() ? HashGrid::Cells{} : grids_[0].pickCells(boxes);
+    const HashGrid::Cells cells = grids_[0].pickCells(boxes);
     for (uint8_t l : used_) grids_[l].build(boxes, parts_[l], cells);
 }
 
