@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/GameplayController.hpp"
+#include "core/ByLevel.hpp"
 #include "core/GameManager.hpp"
 #include "hud/AudioManager.hpp"
 #include "spells/StoneFall.hpp"
@@ -12,50 +13,18 @@ namespace hillhold {
 namespace spellcasting {
 
 float fireWallLength(int level, float current) {
-    switch (level) {
-        case 1:
-            return 25;
-        case 2:
-            return 30;
-        case 3:
-            return 35;
-        case 4:
-            return 40;
-        default:
-            return current;
-    }
+    static constexpr float kByLevel[] = {25, 30, 35, 40};
+    return byLevel(kByLevel, level, current);
 }
 
 float slowTimeLength(int level, float current) {
-    switch (level) {
-        case 1:
-            return 30;
-        case 2:
-            return 35;
-        case 3:
-            return 40;
-        case 4:
-            return 45;
-        default:
-            return current;
-    }
+    static constexpr float kByLevel[] = {30, 35, 40, 45};
+    return byLevel(kByLevel, level, current);
 }
 
 float replenishPercent(int level, float current) {
-    switch (level) {
-        case 1:
-            return 60;
-        case 2:
-            return 70;
-        case 3:
-            return 80;
-        case 4:
-            return 90;
-        case 5:
-            return 100;
-        default:
-            return current;
-    }
+    static constexpr float kByLevel[] = {60, 70, 80, 90, 100};
+    return byLevel(kByLevel, level, current);
 }
 
 }  // namespace spellcasting

@@ -1,5 +1,6 @@
 #include "spells/SpellManager.hpp"
 
+#include "core/ByLevel.hpp"
 #include "core/GameManager.hpp"
 #include "platform/reflect/Registry.hpp"
 
@@ -18,18 +19,8 @@ namespace {
 
 // Burn time by fire-wall level; a level the table does not list keeps `current`.
 float burnTime(int level, float current) {
-    switch (level) {
-        case 1:
-            return 15;
-        case 2:
-            return 17;
-        case 3:
-            return 20;
-        case 4:
-            return 22;
-        default:
-            return current;
-    }
+    static constexpr float kByLevel[] = {15, 17, 20, 22};
+    return byLevel(kByLevel, level, current);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "spells/Stone.hpp"
 
+#include "core/ByLevel.hpp"
 #include "core/GameManager.hpp"
 #include "platform/reflect/Registry.hpp"
 #include "spells/SpellAnim.hpp"
@@ -19,20 +20,8 @@ constexpr double kLifeTime = 3;
 
 // Damage of each stone by rock-fall level; 0 for a level the table does not list.
 int damageFor(int level) {
-    switch (level) {
-        case 1:
-            return 50;
-        case 2:
-            return 100;
-        case 3:
-            return 150;
-        case 4:
-            return 200;
-        case 5:
-            return 300;
-        default:
-            return 0;
-    }
+    static constexpr int kByLevel[] = {50, 100, 150, 200, 300};
+    return byLevel(kByLevel, level, 0);
 }
 
 }  // namespace

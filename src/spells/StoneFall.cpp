@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ByLevel.hpp"
 #include "core/GameManager.hpp"
 #include "platform/reflect/Registry.hpp"
 #include "platform/scene/World.hpp"
@@ -28,20 +29,8 @@ constexpr double kSettleTime = 1;  // from the last stone to a ready counter
 
 // Stones per cast by rock-fall level; 0 for a level the table does not list.
 int stonesFor(int level) {
-    switch (level) {
-        case 1:
-            return 35;
-        case 2:
-            return 40;
-        case 3:
-            return 50;
-        case 4:
-            return 60;
-        case 5:
-            return 75;
-        default:
-            return 0;
-    }
+    static constexpr int kByLevel[] = {35, 40, 50, 60, 75};
+    return byLevel(kByLevel, level, 0);
 }
 
 }  // namespace

@@ -2,14 +2,13 @@
 
 #include "units/NearestUnit.hpp"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <utility>
 
 #include "battle/CastleHealth.hpp"
 #include "battle/GameplayController.hpp"
 #include "battle/GameplayStats.hpp"
+#include "core/ByLevel.hpp"
 #include "core/GameManager.hpp"
 #include "hud/AudioManager.hpp"
 #include "platform/physics/Collider2D.hpp"
@@ -18,6 +17,7 @@
 #include "ranged/ProType.hpp"
 #include "ranged/Projectile.hpp"
 #include "units/EnemyAnim.hpp"
+#include "units/FieldUnit.hpp"
 #include "units/GuardController.hpp"
 
 namespace hillhold {
@@ -74,17 +74,10 @@ constexpr int kCoinRoll = 5;    // of 1 to 9
 constexpr int kEnergyRoll = 7;  // of 1 to 249
 constexpr int kBossPath = 3;
 
-GameplayController* battle() {
-    return GameplayController::instance.get();
-}
-
-GameManager* profile() {
-    return GameManager::instance.get();
-}
-
-AudioManager* sound() {
-    return AudioManager::instance.get();
-}
+using units::battle;
+using units::clampToInt;
+using units::profile;
+using units::sound;
 
 struct SlowStep {
     float amount;
@@ -95,29 +88,13 @@ struct SlowStep {
 const SlowStep* slowStep(int level) {
     static constexpr SlowStep kSteps[] = {
         {0.45f, 0.35f}, {0.65f, 0.27f}, {0.85f, 0.19f}, {1.2f, 0.12f}};
-    if (level < 1 || level > 4) return nullptr;
-    return &kSteps[level - 1];
+    return rowByLevel(kSteps, level);
 }
 
 // Damage of one fire-wall contact by the spell's level; 0 for levels it does not list.
 int fireDamage(int level) {
-    switch (level) {
-        case 1:
-            return 5;
-        case 2:
-            return 10;
-        case 3:
-            return 25;
-        case 4:
-            return 50;
-        default:
-            return 0;
-    }
-}
-
-int clampToInt(int64_t v) {
-    return static_cast<int>(
-        std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    static constexpr int kByLevel[] = {5, 10, 25, 50};
+    return byLevel(kByLevel, level, 0);
 }
 
 }  // namespace
@@ -140,10 +117,7 @@ void EnemyController::begin() {
     sortingLayer = getComponent<engine::SpriteRenderer>();
     willIdropACoin = world().random().range(1, 10);
     willDropEnergy = world().random().range(1, 250);
-    if (GameplayStats* stats = GameplayStats::Instance()) {
-        stats->EnemyNumber += 1;
-        stats->UpdateText();
-    }
+    units::count(&GameplayStats::EnemyNumber, 1);
     if (IsBoss) PathChooser = kBossPath;
     if (GameManager* gm = profile(); gm && gm->HardMode == 1) {
         healthPoints = clampToInt(int64_t{healthPoints} + healthPoints / 5);
@@ -166,9 +140,7 @@ void EnemyController::tick() {
 }
 
 void EnemyController::Positioning() {
-    engine::Vec3 p = transform().position();
-    p.z = p.y;
-    transform().setPosition(p);
+    units::keepDepthByHeight(*this);
 }
 
 std::vector<GuardController*> EnemyController::GetEnemiesInRange() const {
@@ -238,11 +210,11 @@ void EnemyController::Move() {
     if (target >= 0 && static_cast<size_t>(target) < path->size()) {
         // A waypoint that is gone leaves the enemy standing until something else moves it.
         if (const engine::GameObject* waypoint = (*path)[target].get()) {
-            stepTowards(waypoint->transform().position());
+            units::stepTowards(*this, moveSpeed, waypoint->transform().position());
             CheckWaypointSpriteFlip(*waypoint);
         }
     } else if (castle) {
-        stepTowards(castle->transform().position());
+        units::stepTowards(*this, moveSpeed, castle->transform().position());
         CheckSpriteFlip();
     }
     moveSpeed = StartingMoveSpeed;
@@ -257,23 +229,8 @@ void EnemyController::attackGuard() {
     }
     moveSpeed = StartingMoveSpeed;
     const engine::Vec3 at = TargetGuard->transform().position();
-    stepTowards(at);
+    units::stepTowards(*this, moveSpeed, at);
     faceTowards(at);
-}
-
-// The planar step drops depth to 0; Positioning sets it again in the same tick.
-void EnemyController::stepTowards(engine::Vec3 point) {
-    const engine::Vec2 from = transform().position().xy();
-    const engine::Vec2 delta = point.xy() - from;
-    const float dist = delta.length();
-    const float step = moveSpeed * static_cast<float>(world().time().deltaTime);
-    engine::Vec2 to;
-    if (dist == 0 || (step >= 0 && dist <= step))
-        to = point.xy();
-    else
-        to = from + delta * (step / dist);
-    transform().setPosition(engine::Vec3(to.x, to.y, 0));
-    unitMoved(*this);
 }
 
 void EnemyController::faceTowards(engine::Vec3 point) {
@@ -438,19 +395,12 @@ void EnemyController::Die() {
     GameplayController* gc = battle();
     if (gc) gc->TotalKilled += 1;
     if (GameManager* gm = profile()) gm->TotalKills += 1;
-    if (GameplayStats* stats = GameplayStats::Instance()) {
-        stats->EnemyNumber -= 1;
-        stats->UpdateText();
-    }
+    units::count(&GameplayStats::EnemyNumber, -1);
     if (gc) {
         gc->CheckIfGameIsOver();
         gc->RemoveFromList(this);
     }
-    GameManager* gm = profile();
-    if (gm && gm->Despawn == 1)
-        startRoutine(DespawnDelay());
-    else
-        startRoutine(RemoveScriptDelay());
+    startRoutine(units::corpsesDespawn() ? DespawnDelay() : RemoveScriptDelay());
 }
 
 engine::Routine EnemyController::DespawnDelay() {

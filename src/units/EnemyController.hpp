@@ -72,7 +72,6 @@ class EnemyController : public engine::Component {
     void attackGuard();
     void CheckWaypointSpriteFlip(const engine::GameObject& waypoint);
     void CheckSpriteFlip();
-    void stepTowards(engine::Vec3 point);
     void faceTowards(engine::Vec3 point);
     const std::vector<ObjectRef>* chosenPath() const;
     const char* pathTag() const;

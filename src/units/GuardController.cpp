@@ -2,17 +2,18 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <utility>
 
 #include "battle/GameplayController.hpp"
 #include "battle/GameplayStats.hpp"
+#include "core/ByLevel.hpp"
 #include "core/GameManager.hpp"
 #include "core/Singleton.hpp"
 #include "hud/AudioManager.hpp"
 #include "platform/reflect/Registry.hpp"
 #include "platform/scene/World.hpp"
 #include "units/EnemyController.hpp"
+#include "units/FieldUnit.hpp"
 #include "units/GuardAnim.hpp"
 #include "units/GuardManager.hpp"
 #include "units/Level2TroopDamage.hpp"
@@ -63,17 +64,9 @@ constexpr float kFlinchSlow = 0.5f;
 constexpr double kFlinchTime = 0.45;
 constexpr double kCorpseTime = 3.0;
 
-GameplayController* battle() {
-    return GameplayController::instance.get();
-}
-
-GameManager* profile() {
-    return GameManager::instance.get();
-}
-
-AudioManager* sound() {
-    return AudioManager::instance.get();
-}
+using units::battle;
+using units::profile;
+using units::sound;
 
 struct Boost {
     float time;
@@ -89,15 +82,11 @@ const Boost* boostFor(int level) {
                                         {30, 2, 0.3f, 75},
                                         {30, 2, 0.35f, 100},
                                         {30, 3, 0.4f, 125}};
-    if (level < 1 || level > 5) return nullptr;
-    return &kBoosts[level - 1];
+    return rowByLevel(kBoosts, level);
 }
 
 int addHeld(int a, int b) {
-    const int64_t sum = int64_t{a} + b;
-    if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(sum);
+    return units::clampToInt(int64_t{a} + b);
 }
 
 template <class L>
@@ -134,10 +123,7 @@ void GuardController::begin() {
     sortingLayer = getComponent<engine::SpriteRenderer>();
     RepairMoveSpeed = moveSpeed;
     StartingDamage = damage;
-    if (GameplayStats* stats = GameplayStats::Instance()) {
-        stats->TroopsNumber += 1;
-        stats->UpdateText();
-    }
+    units::count(&GameplayStats::TroopsNumber, 1);
 
     begun_ = true;
     for (Early& e : std::exchange(early_, {})) {
@@ -156,9 +142,7 @@ void GuardController::tick() {
 }
 
 void GuardController::Positioning() {
-    engine::Vec3 p = transform().position();
-    p.z = p.y;
-    transform().setPosition(p);
+    units::keepDepthByHeight(*this);
 }
 
 void GuardController::GetNearestEnemyInRange() {
@@ -167,24 +151,9 @@ void GuardController::GetNearestEnemyInRange() {
         gc ? nearestUnit(world(), gc->EnemyList, transform().localPosition().xy()) : nullptr;
 }
 
-// The planar step drops depth to 0; Positioning sets it again in the same tick.
-void GuardController::stepTowards(engine::Vec3 point) {
-    const engine::Vec2 from = transform().position().xy();
-    const engine::Vec2 delta = point.xy() - from;
-    const float dist = delta.length();
-    const float step = moveSpeed * static_cast<float>(world().time().deltaTime);
-    engine::Vec2 to;
-    if (dist == 0 || (step >= 0 && dist <= step))
-        to = point.xy();
-    else
-        to = from + delta * (step / dist);
-    transform().setPosition(engine::Vec3(to.x, to.y, 0));
-    unitMoved(*this);
-}
-
 void GuardController::stepToRally() {
     if (const engine::GameObject* rally = TroopChillPoint.get())
-        stepTowards(rally->transform().position());
+        units::stepTowards(*this, moveSpeed, rally->transform().position());
 }
 
 // Without a rally point the troop counts as standing on it.
@@ -229,7 +198,7 @@ void GuardController::Move() {
             moveSpeed = startingMoveSpeed;
             if (a) a->stopAttacking();
             const engine::Vec3 at = target->transform().position();
-            stepTowards(at);
+            units::stepTowards(*this, moveSpeed, at);
             const float x = transform().localPosition().x;
             engine::Vec3 scale = transform().localScale();
             if (at.x > x) {
@@ -248,32 +217,26 @@ void GuardController::Move() {
         }
         // Defend mode and the nearest enemy too far: back to the rally point.
         if (a) a->stopAttacking();
-        stepToRally();
-        if (rallyDistance() <= ChillDistance) arriveAtRally();
-        if (moveSpeed == 0 && rallyDistance() > kDefendRange) {
-            moveSpeed = startingMoveSpeed;
-            if (a) {
-                a->stopAttacking();
-                a->Move();
-            }
-            stepToRally();
-            if (rallyDistance() <= ChillDistance) arriveAtRally();
-        }
-        faceRally();
+        returnToRally(a, kDefendRange);
         return;
     }
+    returnToRally(a, ChillDistance);
+}
 
+// A second arrival in the same tick changes nothing, so both callers share the check after
+// setting off again.
+void GuardController::returnToRally(GuardAnim* a, float restartBeyond) {
     stepToRally();
     if (rallyDistance() <= ChillDistance) arriveAtRally();
-    if (moveSpeed == 0 && rallyDistance() > ChillDistance) {
+    if (moveSpeed == 0 && rallyDistance() > restartBeyond) {
         moveSpeed = startingMoveSpeed;
         if (a) {
             a->stopAttacking();
             a->Move();
         }
         stepToRally();
+        if (rallyDistance() <= ChillDistance) arriveAtRally();
     }
-    if (rallyDistance() <= ChillDistance) arriveAtRally();
     faceRally();
 }
 
@@ -325,14 +288,8 @@ void GuardController::Die() {
     if (sortingLayer) sortingLayer->sortingLayerName = DeadSortingLayer;
     GameManager* gm = profile();
     if (gm) gm->TotalDeaths = addHeld(gm->TotalDeaths, 1);
-    if (GameplayStats* stats = GameplayStats::Instance()) {
-        stats->TroopsNumber -= 1;
-        stats->UpdateText();
-    }
-    if (gm && gm->Despawn == 1)
-        startRoutine(DespawnDelay());
-    else
-        startRoutine(RemoveScriptDelay());
+    units::count(&GameplayStats::TroopsNumber, -1);
+    startRoutine(units::corpsesDespawn() ? DespawnDelay() : RemoveScriptDelay());
 }
 
 engine::Routine GuardController::DespawnDelay() {

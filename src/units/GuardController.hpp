@@ -54,8 +54,9 @@ class GuardController : public engine::Component {
     void Move();
     void Positioning();
     void GetNearestEnemyInRange();
-    void stepTowards(engine::Vec3 point);
     void stepToRally();
+    // Back to the rally point; a troop standing more than `restartBeyond` from it sets off again.
+    void returnToRally(GuardAnim* a, float restartBeyond);
     float rallyDistance() const;
     void faceRally();
     void arriveAtRally();
