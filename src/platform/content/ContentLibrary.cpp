@@ -10,6 +10,7 @@
 #include "platform/content/JsonFile.hpp"
 #include "platform/content/JsonTemplate.hpp"
 #include "platform/content/Manifest.hpp"
+#include "platform/physics/Physics2D.hpp"
 #include "platform/render/SortingLayers.hpp"
 #include "platform/render/SpriteLoader.hpp"
 #include "platform/scene/World.hpp"
@@ -21,6 +22,8 @@ struct ContentLibrary::State {
     std::string dir;
     AssetLibrary assets;
     std::vector<std::string> layers{"Default"};
+    std::vector<std::string> physicsLayers{"Default"};
+    std::vector<std::pair<std::string, std::string>> ignoredPairs;
     std::map<int, Blueprint> scenes;
     std::vector<JsonTemplate*> templates;  // owned by `assets`
 };
@@ -70,9 +73,19 @@ std::vector<JsonTemplate*> nameTemplates(const Manifest& m, const std::string& d
     return out;
 }
 
+// Gives physics the layers, or throws naming the manifest key; the pairs were checked on
+// reading.
+void setPhysicsLayers(Physics2D& physics, const std::vector<std::string>& layers,
+                      const std::vector<std::pair<std::string, std::string>>& pairs) {
+    std::string why;
+    if (!physics.setLayers(layers, &why))
+        throw ContentError(Manifest::kFile, "", "physicsLayers", why);
+    for (const auto& [a, b] : pairs) physics.ignoreLayerCollision(a, b);
+}
+
 // Builds every template and every scene once into a scratch world, then drops it.
-void check(const std::vector<std::string>& layers, const std::vector<JsonTemplate*>& templates,
-           const std::map<int, Blueprint>& scenes) {
+void check(const std::vector<std::string>& layers, const Manifest& m,
+           const std::vector<JsonTemplate*>& templates, const std::map<int, Blueprint>& scenes) {
     struct KeepCurrent {
         World* previous = World::current();
         ~KeepCurrent() {
@@ -83,6 +96,7 @@ void check(const std::vector<std::string>& layers, const std::vector<JsonTemplat
     std::string why;
     if (!scratch.system<SortingLayers>().setLayers(layers, &why))
         throw ContentError(Manifest::kFile, "", "sortingLayers", why);
+    setPhysicsLayers(scratch.system<Physics2D>(), m.physicsLayers, m.ignoreLayerPairs);
     World::Batch batch(scratch);
     for (const JsonTemplate* t : templates) t->build(scratch, nullptr);
     for (const auto& entry : scenes) {
@@ -114,7 +128,9 @@ void ContentLibrary::load(const std::string& dir) {
     for (const auto& s : m.scenes)
         next->scenes.emplace(
             s.build, BlueprintReader(s.file, next->assets).readScene(jsonfile::read(dir, s.file)));
-    check(next->layers, next->templates, next->scenes);
+    check(next->layers, m, next->templates, next->scenes);
+    next->physicsLayers = m.physicsLayers;
+    next->ignoredPairs = m.ignoreLayerPairs;
     next->loaded = true;
     state_ = std::move(next);
 }
@@ -138,6 +154,15 @@ std::vector<std::string> ContentLibrary::templateNames() const {
 }
 const std::vector<std::string>& ContentLibrary::sortingLayers() const {
     return state_->layers;
+}
+const std::vector<std::string>& ContentLibrary::physicsLayers() const {
+    return state_->physicsLayers;
+}
+const std::vector<std::pair<std::string, std::string>>& ContentLibrary::ignoredLayerPairs() const {
+    return state_->ignoredPairs;
+}
+void ContentLibrary::applyPhysicsLayers(Physics2D& physics) const {
+    setPhysicsLayers(physics, state_->physicsLayers, state_->ignoredPairs);
 }
 
 std::vector<int> ContentLibrary::sceneBuilds() const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/content/AssetLibrary.hpp"
@@ -10,6 +11,7 @@
 namespace engine {
 
 struct Blueprint;
+class Physics2D;
 class Template;
 
 // The game's content: the assets, templates and scenes that `manifest.json` names, all read
@@ -35,6 +37,11 @@ class ContentLibrary {
     std::vector<std::string> templateNames() const;
     // Sorting layers from back to front, as the manifest lists them.
     const std::vector<std::string>& sortingLayers() const;
+    // Physics layers as the manifest lists them, and the pairs of them that never touch.
+    const std::vector<std::string>& physicsLayers() const;
+    const std::vector<std::pair<std::string, std::string>>& ignoredLayerPairs() const;
+    // Gives physics the manifest's layers and pairs, replacing what it had.
+    void applyPhysicsLayers(Physics2D& physics) const;
 
     // Build numbers of the scenes, ascending.
     std::vector<int> sceneBuilds() const;

@@ -1,5 +1,6 @@
 #include "platform/content/Manifest.hpp"
 
+#include <algorithm>
 #include <set>
 
 #include "platform/content/ContentError.hpp"
@@ -32,17 +33,38 @@ std::vector<std::string> strings(const json& doc, const std::string& key, bool o
     return out;
 }
 
+// Each pair is two names from layers.
+std::vector<std::pair<std::string, std::string>> layerPairs(
+    const json& doc, const std::vector<std::string>& layers) {
+    const std::string key = "ignoreLayerPairs";
+    std::vector<std::pair<std::string, std::string>> out;
+    if (!doc.contains(key)) return out;
+    const json& j = doc[key];
+    if (!j.is_array()) fail(key, "expected a list of [LAYER, LAYER]");
+    for (const json& p : j) {
+        if (!p.is_array() || p.size() != 2 || !p[0].is_string() || !p[1].is_string())
+            fail(key, "expected [LAYER, LAYER], got " + p.dump());
+        for (const json& name : p)
+            if (std::find(layers.begin(), layers.end(), name.get<std::string>()) == layers.end())
+                fail(key, name.dump() + " is not one of physicsLayers");
+        out.emplace_back(p[0].get<std::string>(), p[1].get<std::string>());
+    }
+    return out;
+}
+
 }  // namespace
 
 Manifest Manifest::read(const json& doc) {
     if (!doc.is_object()) fail("", "expected an object");
     for (auto it = doc.begin(); it != doc.end(); ++it)
         if (std::set<std::string>{"scenes", "sortingLayers", "sprites", "animators", "clips",
-                                  "templates"}
+                                  "templates", "physicsLayers", "ignoreLayerPairs"}
                 .count(it.key()) == 0)
             fail(it.key(), "unknown key");
     Manifest m;
     m.sortingLayers = strings(doc, "sortingLayers");
+    if (doc.contains("physicsLayers")) m.physicsLayers = strings(doc, "physicsLayers");
+    m.ignoreLayerPairs = layerPairs(doc, m.physicsLayers);
     m.sprites = strings(doc, "sprites");
     m.animators = strings(doc, "animators");
     m.clips = strings(doc, "clips");

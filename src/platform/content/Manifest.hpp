@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -16,6 +17,9 @@ struct Manifest {
     };
     std::vector<Scene> scenes;
     std::vector<std::string> sortingLayers;  // empty: the renderer's default
+    std::vector<std::string> physicsLayers{"Default"};
+    // Pairs of physics layers that never touch, each named in physicsLayers.
+    std::vector<std::pair<std::string, std::string>> ignoreLayerPairs;
     std::vector<std::string> sprites, animators, clips;
     std::vector<std::string> templateFolders;
 

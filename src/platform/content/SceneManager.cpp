@@ -4,6 +4,7 @@
 
 #include "platform/content/BlueprintBuilder.hpp"
 #include "platform/content/ContentLibrary.hpp"
+#include "platform/physics/Physics2D.hpp"
 #include "platform/render/SortingLayers.hpp"
 #include "platform/scene/World.hpp"
 
@@ -55,6 +56,7 @@ SceneManager::~SceneManager() {
 void SceneManager::setContent(const ContentLibrary& content) {
     content_ = &content;
     applyLayers();
+    content.applyPhysicsLayers(world_.system<Physics2D>());
 }
 
 const ContentLibrary& SceneManager::library() const {
@@ -66,6 +68,11 @@ void SceneManager::applyLayers() {
     auto& layers = world_.system<SortingLayers>();
     if (content_ && layers.layers() != content_->sortingLayers())
         layers.setLayers(content_->sortingLayers());
+    // Physics layers as the sorting ones: a scene load keeps what code changed at run time,
+    // unless the content's list of names differs (content loaded anew).
+    auto& physics = world_.system<Physics2D>();
+    if (content_ && physics.layers() != content_->physicsLayers())
+        content_->applyPhysicsLayers(physics);
 }
 
 int SceneManager::activeScene() const {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/physics/LayerMatrix.hpp"
 #include "platform/physics/Physics2D.hpp"
 #include "platform/physics/WorldShape.hpp"
 #include "platform/reflect/Registry.hpp"
@@ -31,7 +32,28 @@ std::string checkRadius(const Value& v) {
         .field("radius", &Collider2D::radius)
         .check(checkRadius)
         .field("offset", &Collider2D::offset)
-        .field("isTrigger", &Collider2D::isTrigger);
+        .field("isTrigger", &Collider2D::isTrigger)
+        .field("layer", &Collider2D::layer)
+        .validate(&Collider2D::checkLayer);
+
+// Checked when the whole component is set, so that a collider left on "Default" is checked
+// too: content whose manifest lists no "Default" must name a layer on every collider.
+std::string Collider2D::checkLayer() const {
+    const Physics2D* physics = world().findSystem<Physics2D>();
+    if (!physics || physics->hasLayer(layer)) return "";
+    std::string known;
+    for (const std::string& n : physics->layers()) known += (known.empty() ? "" : ", ") + n;
+    return "layer \"" + layer + "\" is not one of the manifest's physicsLayers (" + known + ")";
+}
+
+size_t Collider2D::layerIndex(const LayerMatrix& layers) {
+    if (cachedLayerVersion_ != layers.version() || cachedLayerName_ != layer) {
+        cachedLayerName_ = layer;
+        cachedLayerVersion_ = layers.version();
+        cachedLayer_ = layers.find(layer);
+    }
+    return cachedLayer_;
+}
 
 WorldShape Collider2D::worldShape() const {
     const Transform& t = transform();

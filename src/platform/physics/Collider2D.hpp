@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "platform/math/Vec.hpp"
 #include "platform/physics/Aabb.hpp"
@@ -8,6 +10,7 @@
 
 namespace engine {
 
+class LayerMatrix;
 class WorldShape;
 
 // A box or circle in the x-y plane that follows its object's Transform: position, rotation
@@ -23,10 +26,15 @@ class Collider2D : public Component {
     float radius = 0.5f;  // circle, in local units
     Vec2 offset;          // centre in local units
     bool isTrigger = false;
+    // Collision layer by name (Physics2D::setLayers); pairs of layers may ignore each other.
+    std::string layer = "Default";
 
     // Computed from the Transform now, not as of the last fixed step.
     Aabb bounds() const;
     bool overlapPoint(Vec2 worldPoint) const;
+
+    // Content check: the layer must be one the world's Physics2D lists; why not, or "".
+    std::string checkLayer() const;
 
     void onEnable() override;
     void onDisable() override;
@@ -36,8 +44,13 @@ class Collider2D : public Component {
     friend class Physics2D;
     void leave();
     WorldShape worldShape() const;
+    // Looked up only when the name or the list changed: this runs for every collider each step.
+    size_t layerIndex(const LayerMatrix& layers);
     int32_t proxy_ = -1;   // slot in Physics2D while registered
     uint32_t serial_ = 0;  // creation rank among colliders, from the first registration
+    std::string cachedLayerName_;
+    uint64_t cachedLayerVersion_ = 0;
+    size_t cachedLayer_ = 0;
 };
 
 }  // namespace engine

@@ -6,7 +6,8 @@
 
 #include "platform/physics/Collider2D.hpp"
 #include "platform/physics/ContactSet.hpp"
-#include "platform/physics/HashGrid.hpp"
+#include "platform/physics/LayerGrid.hpp"
+#include "platform/physics/LayerMatrix.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/physics/WorldShape.hpp"
 #include "platform/render/SortKey.hpp"
@@ -51,8 +52,10 @@ struct Physics2D::State {
     // Old slot to new across the last closing of holes; empty when nothing moved.
     std::vector<int32_t> moved;
 
-    HashGrid grid;
+    LayerMatrix layers;
+    LayerGrid grid;
     std::vector<Aabb> boxes;
+    std::vector<uint8_t> boxLayers;
     std::vector<uint32_t> ids;
     std::vector<HashGrid::Pair> pairs;
     ContactSet contacts;
@@ -151,10 +154,12 @@ void Physics2D::State::moveBodies(Vec2 gravity, float dt) {
 
 void Physics2D::State::placeColliders() {
     boxes.resize(proxies.size());
+    boxLayers.resize(proxies.size());
     ids.resize(proxies.size());
     for (size_t i = 0; i < proxies.size(); ++i) {
         Proxy& p = proxies[i];
         ids[i] = p.id;
+        boxLayers[i] = 0;
         if (!p.collider) {
             boxes[i] = kNoBox;
             continue;
@@ -162,8 +167,9 @@ void Physics2D::State::placeColliders() {
         p.trigger = p.collider->isTrigger;
         p.shape = p.collider->worldShape();
         boxes[i] = p.shape.bounds().grown(WorldShape::kTouchSlop);
+        boxLayers[i] = uint8_t(p.collider->layerIndex(layers));
     }
-    grid.build(boxes);
+    grid.build(boxes, boxLayers, layers.rows());
     placed = proxies.size();
 }
 
@@ -269,6 +275,29 @@ std::vector<Collider2D*> Physics2D::overlapPoint(Vec2 worldPoint) {
     std::sort(out.begin(), out.end(),
               [](const Collider2D* a, const Collider2D* b) { return a->serial_ < b->serial_; });
     return out;
+}
+
+// ---- layers ---------------------------------------------------------------------------
+
+bool Physics2D::setLayers(std::vector<std::string> names, std::string* why) {
+    return state_->layers.setLayers(std::move(names), why);
+}
+
+const std::vector<std::string>& Physics2D::layers() const {
+    return state_->layers.names();
+}
+
+bool Physics2D::hasLayer(std::string_view name) const {
+    return state_->layers.find(name) != state_->layers.unlisted();
+}
+
+bool Physics2D::ignoreLayerCollision(std::string_view a, std::string_view b, bool ignore) {
+    return state_->layers.setIgnored(a, b, ignore);
+}
+
+bool Physics2D::layersCollide(std::string_view a, std::string_view b) const {
+    const LayerMatrix& m = state_->layers;
+    return m.collide(m.find(a), m.find(b));
 }
 
 bool Physics2D::touching(const Collider2D& a, const Collider2D& b) const {

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/math/Vec.hpp"
@@ -23,6 +25,13 @@ class World;
 // trigger deliver nothing, and two colliders of one object never pair. Callbacks may
 // destroy, deactivate or create anything: a collider that leaves ends its pairs silently
 // and gets none of the step's remaining calls; one that arrives is seen next step.
+//
+// Collision layers: each collider names its layer, and pairs of layers can be told never to
+// touch. An ignored pair delivers nothing, appears in no contact set and costs the broad
+// phase nothing. Changes to the layers, the matrix or a collider's layer take effect at the
+// next step like a move would: a touching pair that becomes ignored ends with contactEnd
+// (its begin was delivered, so handlers that count stay balanced), and an overlapping pair
+// that stops being ignored begins. Point queries ignore layers.
 class Physics2D : public System {
   public:
     explicit Physics2D(World& world);
@@ -44,6 +53,17 @@ class Physics2D : public System {
     std::vector<Collider2D*> overlapPoint(Vec2 worldPoint);
     // Reads every collider's Transform now, for queries after code moved things.
     void syncTransforms();
+
+    // Layer names; colliders start on "Default". False, changing nothing, for an empty list,
+    // a repeated or empty name or over 32 names (`why` says which). Every pair of layers
+    // touches again afterwards. A collider on a layer not listed touches every collider.
+    bool setLayers(std::vector<std::string> names, std::string* why = nullptr);
+    const std::vector<std::string>& layers() const;
+    bool hasLayer(std::string_view name) const;
+    // False, changing nothing, when a name is not a listed layer.
+    bool ignoreLayerCollision(std::string_view a, std::string_view b, bool ignore = true);
+    // Whether colliders on these layers may touch (unlisted names touch everything).
+    bool layersCollide(std::string_view a, std::string_view b) const;
 
     // Pairs touching as of the last step.
     bool touching(const Collider2D& a, const Collider2D& b) const;
