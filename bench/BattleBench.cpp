@@ -9,16 +9,9 @@
 // of the castle when they end. The mission's own waves are called off; no troops, no shots.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "app/WorldSetup.hpp"
+#include "FixtureBattle.hpp"
 #include "battle/CastleHealth.hpp"
 #include "battle/GameplayController.hpp"
-#include "platform/content/ContentLibrary.hpp"
-#include "platform/content/SceneManager.hpp"
 #include "platform/physics/Collider2D.hpp"
 #include "platform/physics/Physics2D.hpp"
 #include "platform/scene/World.hpp"
@@ -30,33 +23,12 @@ constexpr double kDt = 1.0 / 60;
 constexpr int kSpawnFrames = 300;  // 5 s of spawning
 constexpr int kTimedFrames = 240;  // 4 s timed
 
-const engine::ContentLibrary& fixtureContent() {
-    static const std::unique_ptr<engine::ContentLibrary> content = [] {
-        const char* dir = std::getenv("HILLHOLD_SOURCE_DIR");
-        const std::filesystem::path root =
-            dir ? std::filesystem::path(dir)
-                : std::filesystem::path(__FILE__).parent_path().parent_path();
-        auto c = std::make_unique<engine::ContentLibrary>();
-        c->load((root / "tests" / "fixtures" / "battle").string());
-        return c;
-    }();
-    return *content;
-}
-
 // Mission 1 loaded after the menu scene (whose profile gives a new player's defaults), with
 // `enemies` goblins on their way.
 class Battle {
   public:
     explicit Battle(int enemies) {
-        app::setUpWorld(world, {});
-        auto& scenes = world.system<engine::SceneManager>();
-        scenes.setContent(fixtureContent());
-        scenes.loadScene(1);
-        world.step(kDt);
-        scenes.loadScene(2);
-        world.step(kDt);
-        battle = hillhold::GameplayController::instance.get();
-        battle->cancelInvoke("AddEnemies");
+        battle = &bench::loadFixtureMission(world, kDt);
         const engine::Vec3 at = battle->SpawnPoint->transform().position();
         const auto& templates = battle->enemies;
         int placed = 0;

@@ -1,0 +1,243 @@
+// The peak of a battle in the fixture battle (tests/fixtures/battle, mission 1): at full size
+// 2,000 goblins, 500 troops of the four kinds, 25 towers of the four kinds and 100 falling
+// stones, with the arrows the towers shoot. A smaller battle scales every count with the
+// goblins (250 goblins: 62 troops, 3 towers, 12 stones), so the cost per unit compares.
+//
+// Goblins stand spread over the field east of the troops and walk their paths; troops stand
+// west of them in attack mode, so every troop runs at its nearest goblin; towers stand in a
+// block by the castle and shoot the nearest goblin in range. After a second of that, the
+// stones are dropped over the field and 2 s of frames are timed one by one: each frame is
+// the whole simulation (its fixed step with contacts, every tick and scan, the routines).
+// Frames are 0.02 s, one fixed step each, so no frame catches up a second step.
+//
+// BM_PeakBox2DStep builds the same bodies in Box2D 2.4 as dynamic sensors (goblins ignore
+// goblins and troops ignore troops, as the collision layers have it), moving as ours move,
+// and times its step alone: the physics a frame of ours contains, done by Box2D.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "FixtureBattle.hpp"
+#include "battle/GameplayController.hpp"
+#include "platform/content/ContentLibrary.hpp"
+#include "platform/physics/Collider2D.hpp"
+#include "platform/physics/Physics2D.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
+#include "platform/scene/World.hpp"
+#include "ranged/Projectile.hpp"
+#include "spells/Stone.hpp"
+#include "units/EnemyController.hpp"
+#include "units/GuardController.hpp"
+
+namespace {
+
+constexpr double kDt = 0.02;
+constexpr int kWarmFrames = 50;    // 1 s: every unit has begun, troops and towers engaged
+constexpr int kTimedFrames = 120;  // 2.4 s, within a stone's 3 s life
+constexpr int kFullEnemies = 2000;
+
+struct Counts {
+    int enemies, troops, towers, stones;
+    int units() const { return enemies + troops + towers + stones; }
+};
+
+Counts countsFor(int enemies) {
+    const auto scaled = [&](int full) { return std::max(1, full * enemies / kFullEnemies); };
+    return {enemies, scaled(500), scaled(25), scaled(100)};
+}
+
+const engine::Template& templateNamed(const char* name) {
+    const engine::Template* t = bench::fixtureBattleContent().findTemplate(name);
+    if (!t) throw std::runtime_error(std::string("no template ") + name);
+    return *t;
+}
+
+// The battle at its peak, `kWarmFrames` in, with its stones just dropped.
+class PeakBattle {
+  public:
+    explicit PeakBattle(const Counts& n) : counts(n) {
+        battle = &bench::loadFixtureMission(world, kDt);
+        engine::Random& random = world.random();
+        const char* goblins[] = {"GoblinA", "GoblinB", "GoblinC"};
+        for (int i = 0; i < n.enemies; ++i)
+            world.instantiate(templateNamed(goblins[i % 3]),
+                              {random.range(-1.0f, 9.0f), random.range(-3.5f, 3.5f), 0});
+        const char* troops[] = {"Troop1", "Troop2", "Troop3", "Troop4"};
+        for (int i = 0; i < n.troops; ++i)
+            world.instantiate(templateNamed(troops[i % 4]),
+                              {random.range(-5.5f, -2.0f), random.range(-3.5f, 3.5f), 0});
+        const char* towers[] = {"ArcherTower", "CrossbowTower", "LongbowTower", "RedTower"};
+        for (int i = 0; i < n.towers; ++i)
+            world.instantiate(templateNamed(towers[i % 4]),
+                              {-6.5f + float(i % 5) * 0.9f, -3.6f + float(i / 5) * 1.8f, 0});
+        // Attack mode: troops go for the nearest goblin wherever it is.
+        battle->CanAttack = true;
+        battle->Attack = true;
+        for (int f = 0; f < kWarmFrames; ++f) world.step(kDt);
+        const engine::Template& stone = templateNamed("Stone");
+        for (int i = 0; i < n.stones; ++i)
+            world.instantiate(stone, {random.range(-6.0f, 9.0f), random.range(-2.0f, 6.0f), 0});
+        world.step(kDt);
+    }
+
+    engine::World world{1};
+    hillhold::GameplayController* battle = nullptr;
+    Counts counts;
+};
+
+struct Samples {
+    std::vector<double> seconds;
+
+    void report(benchmark::State& state, const Counts& n) {
+        std::vector<double> s = seconds;
+        std::sort(s.begin(), s.end());
+        double sum = 0;
+        for (double x : s) sum += x;
+        const double mean = sum / double(s.size());
+        const double median = s[s.size() / 2];
+        const double p95 =
+            s[std::min(s.size() - 1, size_t(std::ceil(0.95 * double(s.size()))) - 1)];
+        state.counters["median_us"] = median * 1e6;
+        state.counters["p95_us"] = p95 * 1e6;
+        state.counters["mean_us"] = mean * 1e6;
+        state.counters["p95_over_mean"] = p95 / mean;
+        state.counters["per_unit_ns"] = mean * 1e9 / double(n.units());
+    }
+};
+
+template <typename F>
+double timed(F&& f) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void BM_PeakBattleFrame(benchmark::State& state) {
+    const Counts n = countsFor(static_cast<int>(state.range(0)));
+    PeakBattle b(n);
+    Samples samples;
+    auto& physics = b.world.system<engine::Physics2D>();
+    double pairs = 0;
+    for (auto _ : state) {
+        const double s = timed([&] { b.world.step(kDt); });
+        state.SetIterationTime(s);
+        samples.seconds.push_back(s);
+        pairs += double(physics.contactCount());
+    }
+    samples.report(state, n);
+    state.counters["pairs"] = pairs / double(state.iterations());
+    state.counters["arrows"] = double(b.world.findAll<hillhold::Projectile>().size());
+    state.counters["stones"] = double(b.world.findAll<hillhold::Stone>().size());
+    state.counters["troops"] = double(b.world.findAll<hillhold::GuardController>().size());
+    int walking = 0;
+    for (auto* e : b.world.findAll<hillhold::EnemyController>()) walking += e->isDead ? 0 : 1;
+    state.counters["goblins"] = walking;
+}
+BENCHMARK(BM_PeakBattleFrame)
+    ->Arg(250)
+    ->Arg(kFullEnemies)
+    ->Iterations(kTimedFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// Box2D 2.4 with a dynamic sensor body for every active collider of the peak battle, at its
+// place and with its shape; goblins walk west, troops east, stones fall, arrows keep their
+// velocity. The layers become filter bits: goblins skip goblins, troops skip troops.
+class Box2DPeak {
+  public:
+    explicit Box2DPeak(PeakBattle& b) : world_(b2Vec2(0, -9.81f)) {
+        world_.SetContinuousPhysics(false);
+        for (engine::Collider2D* c : b.world.findAll<engine::Collider2D>()) {
+            if (!c->enabled() || !c->gameObject().activeInHierarchy()) continue;
+            add(*c);
+        }
+    }
+    void step() {
+        for (size_t i = 0; i < bodies_.size(); ++i)
+            if (walkers_[i]) bodies_[i]->SetLinearVelocity(velocity_[i]);
+        world_.Step(float(kDt), 8, 3);
+    }
+    size_t bodies() const { return bodies_.size(); }
+
+  private:
+    void add(engine::Collider2D& c) {
+        engine::GameObject& go = c.gameObject();
+        const engine::Vec3 p = c.transform().position();
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position.Set(p.x, p.y);
+        def.allowSleep = false;
+        def.gravityScale = 0;
+        b2Vec2 v(0, 0);
+        bool walker = false;
+        uint16_t category = 1;
+        if (auto* e = go.getComponent<hillhold::EnemyController>()) {
+            v = b2Vec2(-e->StartingMoveSpeed, 0);
+            walker = true;
+            category = 2;
+        } else if (auto* g = go.getComponent<hillhold::GuardController>()) {
+            v = b2Vec2(g->startingMoveSpeed, 0);
+            walker = true;
+            category = 4;
+        } else if (go.getComponent<hillhold::Stone>()) {
+            def.gravityScale = 1;
+        } else if (auto* rb = go.getComponent<engine::Rigidbody2D>()) {
+            v = b2Vec2(rb->velocity.x, rb->velocity.y);
+            walker = true;
+        }
+        def.linearVelocity = v;
+        b2Body* body = world_.CreateBody(&def);
+        b2PolygonShape box;
+        b2CircleShape circle;
+        b2FixtureDef fix;
+        const engine::Vec3 scale = c.transform().localScale();
+        if (c.shape == engine::Collider2D::Shape::Circle) {
+            circle.m_radius = c.radius * std::max(std::abs(scale.x), std::abs(scale.y));
+            fix.shape = &circle;
+        } else {
+            box.SetAsBox(c.size.x * std::abs(scale.x) / 2, c.size.y * std::abs(scale.y) / 2);
+            fix.shape = &box;
+        }
+        fix.density = 1;
+        fix.isSensor = true;
+        fix.filter.categoryBits = category;
+        fix.filter.maskBits = uint16_t(0xFFFF & ~(category == 1 ? 0 : category));
+        body->CreateFixture(&fix);
+        bodies_.push_back(body);
+        velocity_.push_back(v);
+        walkers_.push_back(walker);
+    }
+
+    b2World world_;
+    std::vector<b2Body*> bodies_;
+    std::vector<b2Vec2> velocity_;
+    std::vector<bool> walkers_;
+};
+
+void BM_PeakBox2DStep(benchmark::State& state) {
+    const Counts n = countsFor(static_cast<int>(state.range(0)));
+    PeakBattle b(n);
+    Box2DPeak box2d(b);
+    Samples samples;
+    for (auto _ : state) {
+        const double s = timed([&] { box2d.step(); });
+        state.SetIterationTime(s);
+        samples.seconds.push_back(s);
+    }
+    samples.report(state, n);
+    state.counters["bodies"] = double(box2d.bodies());
+}
+BENCHMARK(BM_PeakBox2DStep)
+    ->Arg(250)
+    ->Arg(kFullEnemies)
+    ->Iterations(kTimedFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
