@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <unordered_map>
 
 #include "platform/scene/System.hpp"
 
@@ -81,7 +80,8 @@ void NearestUnit::build(const std::vector<engine::Vec2>& at, const std::vector<u
     height_ = int(std::min(std::floor(h / cell) + 1, m + 1));
 
     const size_t cells = size_t(width_) * size_t(height_);
-    std::vector<uint32_t> cellOf(n, 0);
+    std::vector<uint32_t>& cellOf = cellOf_;
+    cellOf.assign(n, 0);
     cellStart_.assign(cells + 1, 0);
     for (size_t i = 0; i < n; ++i) {
         if (state_[i] != kBinned) continue;
@@ -92,7 +92,8 @@ void NearestUnit::build(const std::vector<engine::Vec2>& at, const std::vector<u
     }
     for (size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
     cellItems_.resize(binned);
-    std::vector<uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
+    std::vector<uint32_t>& fill = fill_;
+    fill.assign(cellStart_.begin(), cellStart_.end() - 1);
     for (size_t i = 0; i < n; ++i)
         if (state_[i] == kBinned) cellItems_[fill[cellOf[i]]++] = uint32_t(i);
 }
@@ -175,6 +176,12 @@ namespace {
 class NearestUnitCache final : public engine::System {
   public:
     explicit NearestUnitCache(engine::World& world) : world_(world) {}
+    ~NearestUnitCache() override {
+        if (last == this) last = nullptr;
+    }
+    // The cache last looked up, so that each step of a unit skips the world's lookup by type.
+    static inline NearestUnitCache* last = nullptr;
+    engine::World& world() const { return world_; }
     // First in every hook: a frame starts for the cache before anything scans.
     int order() const override { return -1000000; }
     void frameStart() override { inFrame_ = true; }
@@ -198,7 +205,10 @@ class NearestUnitCache final : public engine::System {
         bool valid = false;
         Snapshot snap;
         bool indexed = false;
-        std::unordered_map<const engine::Component*, uint32_t> index;
+        // Open addressing on the unit's address: entry + 1, 0 for an empty place.
+        std::vector<const engine::Component*> keys;
+        std::vector<uint32_t> index;
+        uint32_t mask = 0;
         std::vector<engine::Vec2> at;
         std::vector<uint8_t> leftOut;
     };
@@ -232,19 +242,42 @@ class NearestUnitCache final : public engine::System {
         for (auto& s : slots_) {
             Slot& slot = *s;
             if (!slot.valid || !(slot.phase == now)) continue;
-            if (!slot.indexed) {
-                slot.index.clear();
-                for (uint32_t i = 0; i < slot.snap.who.size(); ++i)
-                    if (slot.snap.who[i]) slot.index.emplace(slot.snap.who[i], i);
-                slot.indexed = true;
+            if (!slot.indexed) makeIndex(slot);
+            // The first entry of a unit listed twice, as a map filled in order would keep.
+            for (uint32_t h = hash(&unit) & slot.mask;; h = (h + 1) & slot.mask) {
+                if (slot.index[h] == 0) break;
+                if (slot.keys[h] == &unit) {
+                    slot.snap.grid.move(slot.index[h] - 1, unit.transform().localPosition().xy());
+                    break;
+                }
             }
-            auto it = slot.index.find(&unit);
-            if (it != slot.index.end())
-                slot.snap.grid.move(it->second, unit.transform().localPosition().xy());
         }
     }
 
   private:
+    static uint32_t hash(const engine::Component* c) {
+        const uint64_t v = reinterpret_cast<uintptr_t>(c);
+        return uint32_t((v * 0x9E3779B97F4A7C15ull) >> 32);
+    }
+    static void makeIndex(Slot& slot) {
+        const size_t n = slot.snap.who.size();
+        size_t size = 16;
+        while (size < n * 2) size *= 2;
+        slot.mask = uint32_t(size - 1);
+        slot.keys.assign(size, nullptr);
+        slot.index.assign(size, 0);
+        for (uint32_t i = 0; i < n; ++i) {
+            const engine::Component* c = slot.snap.who[i];
+            if (!c) continue;
+            uint32_t h = hash(c) & slot.mask;
+            while (slot.index[h] != 0 && slot.keys[h] != c) h = (h + 1) & slot.mask;
+            if (slot.index[h] != 0) continue;  // listed before
+            slot.keys[h] = c;
+            slot.index[h] = i + 1;
+        }
+        slot.indexed = true;
+    }
+
     static void fill(Slot& slot, const Source& source, Phase now) {
         const uint32_t n = uint32_t(source.size);
         slot.at.assign(n, engine::Vec2{});
@@ -270,13 +303,23 @@ class NearestUnitCache final : public engine::System {
 
 const Snapshot* snapshotFor(engine::World& world, const Source& source, bool rebuild) {
     // Made on the first scan, so that it takes part in frames from the next one on.
-    NearestUnitCache& cache = world.system<NearestUnitCache>();
+    NearestUnitCache* last = NearestUnitCache::last;
+    NearestUnitCache& cache =
+        last && &last->world() == &world ? *last : world.system<NearestUnitCache>();
+    NearestUnitCache::last = &cache;
     if (source.size < kMinGrid) return nullptr;
     return cache.get(source, rebuild);
 }
 
 void moved(const engine::Component& unit) {
-    if (auto* cache = unit.world().findSystem<NearestUnitCache>()) cache->moved(unit);
+    engine::World& world = unit.world();
+    NearestUnitCache* cache = NearestUnitCache::last;
+    if (!cache || &cache->world() != &world) {
+        cache = world.findSystem<NearestUnitCache>();
+        if (!cache) return;
+        NearestUnitCache::last = cache;
+    }
+    cache->moved(unit);
 }
 
 }  // namespace nearest_detail

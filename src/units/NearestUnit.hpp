@@ -57,6 +57,7 @@ class NearestUnit {
     std::vector<uint32_t> looseList_;   // looked at by every query
     std::vector<uint32_t> cellStart_;   // cells row by row; entries of a cell in index order
     std::vector<uint32_t> cellItems_;
+    std::vector<uint32_t> cellOf_, fill_;  // kept between builds, so a build allocates nothing
     double minX_ = 0, minY_ = 0, cell_ = 1;
     int width_ = 0, height_ = 0;
     float slack_ = 0;  // how far a binned entry has moved from where it was binned, at most

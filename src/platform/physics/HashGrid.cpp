@@ -75,6 +75,7 @@ void HashGrid::place(const Aabb& b, uint32_t i, float largeLimit) {
 
 void HashGrid::start(Cells cells) {
     inverse_ = cells.inverse;
+    fineBuilt_ = false;
     scratch_.clear();
     large_.clear();
 }
@@ -155,16 +156,108 @@ void HashGrid::pairs(std::vector<Pair>& out) const {
     }
 }
 
+// Cells as large as this grid's own largest box, not the shared ones: a crowd of small boxes
+// met by a few large ones (troops charging goblins) then costs about the boxes that could
+// touch instead of the whole 3x3 block of shared cells. False when the boxes reach so far
+// that the cells could not be numbered safely; the shared cells serve then.
+bool HashGrid::buildFine() const {
+    if (fineBuilt_) return fineUsable_;
+    fineBuilt_ = true;
+    fineUsable_ = false;
+    if (entries_.empty()) return false;
+    double x0 = entries_[0].box.min.x, x1 = x0, y0 = entries_[0].box.min.y, y1 = y0;
+    double size = 0, reach = 0;
+    for (const Entry& e : entries_) {
+        const Aabb& b = e.box;
+        x0 = std::min(x0, double(b.min.x));
+        x1 = std::max(x1, double(b.min.x));
+        y0 = std::min(y0, double(b.min.y));
+        y1 = std::max(y1, double(b.min.y));
+        size = std::max(size, double(sizeOf(b)));
+        reach = std::max({reach, std::fabs(double(b.min.x)), std::fabs(double(b.max.x)),
+                          std::fabs(double(b.min.y)), std::fabs(double(b.max.y))});
+    }
+    if (!std::isfinite(x0 + x1 + y0 + y1 + size + reach)) return false;
+    // A margin over the largest box and over rounding, so that a box starts at most one cell
+    // left of (or below) the cell of any point it reaches; see crossPairs.
+    double side = size * 1.01 + std::max(1e-6, reach * 1e-5);
+    const double cellLimit = 2.0 * double(entries_.size()) + 64;
+    double w = std::floor((x1 - x0) / side) + 1, h = std::floor((y1 - y0) / side) + 1;
+    while (w * h > cellLimit) {
+        side *= 2;
+        w = std::floor((x1 - x0) / side) + 1;
+        h = std::floor((y1 - y0) / side) + 1;
+    }
+    fineX0_ = x0;
+    fineY0_ = y0;
+    fineInverse_ = 1.0 / side;
+    fineW_ = int32_t(w);
+    fineH_ = int32_t(h);
+    const size_t cells = size_t(fineW_) * size_t(fineH_);
+    fineStarts_.assign(cells + 1, 0);
+    fineCells_.resize(entries_.size());
+    for (size_t k = 0; k < entries_.size(); ++k) {
+        const Aabb& b = entries_[k].box;
+        const int32_t cx =
+            std::clamp(int32_t((double(b.min.x) - x0) * fineInverse_), 0, fineW_ - 1);
+        const int32_t cy =
+            std::clamp(int32_t((double(b.min.y) - y0) * fineInverse_), 0, fineH_ - 1);
+        fineCells_[k] = uint32_t(cy) * uint32_t(fineW_) + uint32_t(cx);
+        ++fineStarts_[fineCells_[k] + 1];
+    }
+    for (size_t c = 0; c < cells; ++c) fineStarts_[c + 1] += fineStarts_[c];
+    fine_.resize(entries_.size());
+    for (size_t k = 0; k < entries_.size(); ++k)
+        fine_[fineStarts_[fineCells_[k]]++] = {entries_[k].box, entries_[k].index};
+    for (size_t c = cells; c > 0; --c) fineStarts_[c] = fineStarts_[c - 1];
+    fineStarts_[0] = 0;
+    fineUsable_ = true;
+    return true;
+}
+
 void HashGrid::crossPairs(const HashGrid& other, std::vector<Pair>& out) const {
     auto test = [&](const Entry& a, const Entry& b) {
         if (a.box.overlaps(b.box)) out.push_back(std::minmax(a.index, b.index));
     };
-    // Across two grids no pair of cells is met twice, so all nine neighbours are looked at.
-    if (!other.entries_.empty())
+    if (entries_.empty() || other.entries_.empty()) {
+        // nothing but the large lists below
+    } else if (other.buildFine()) {
+        // A box b of other touching a starts in the cells from one left of (below) a's low
+        // corner to a's high corner: b is narrower than the fine cell, with room for rounding.
+        const double inv = other.fineInverse_;
+        const int32_t w = other.fineW_, h = other.fineH_;
+        auto cell = [](double t, int32_t n) {
+            return int32_t(std::clamp(std::floor(t), -2.0, double(n) + 1));
+        };
+        for (const Entry& a : entries_) {
+            // Clamped as the boxes were: a box past the edge sits in the edge cell.
+            const int32_t lx =
+                std::clamp(cell((double(a.box.min.x) - other.fineX0_) * inv, w) - 1, 0, w - 1);
+            const int32_t hx =
+                std::min(cell((double(a.box.max.x) - other.fineX0_) * inv, w), w - 1);
+            const int32_t ly =
+                std::clamp(cell((double(a.box.min.y) - other.fineY0_) * inv, h) - 1, 0, h - 1);
+            const int32_t hy =
+                std::min(cell((double(a.box.max.y) - other.fineY0_) * inv, h), h - 1);
+            if (lx > hx || ly > hy) continue;
+            for (int32_t cy = ly; cy <= hy; ++cy) {
+                // The cells lx .. hx of a row are one run.
+                const uint32_t row = uint32_t(cy) * uint32_t(w);
+                const uint32_t from = other.fineStarts_[row + uint32_t(lx)];
+                const uint32_t to = other.fineStarts_[row + uint32_t(hx) + 1];
+                for (uint32_t k = from; k < to; ++k) {
+                    const Fine& b = other.fine_[k];
+                    if (a.box.overlaps(b.box)) out.push_back(std::minmax(a.index, b.index));
+                }
+            }
+        }
+    } else {
+        // Across two grids no pair of cells is met twice, so all nine neighbours are looked at.
         for (const Entry& a : entries_)
             for (int32_t dy = -1; dy <= 1; ++dy)
                 for (int32_t dx = -1; dx <= 1; ++dx)
                     other.forCell(a.cx + dx, a.cy + dy, [&](const Entry& b) { test(a, b); });
+    }
     for (const Entry& big : other.large_)
         for (const Entry& e : entries_) test(big, e);
     for (const Entry& big : large_) {

@@ -53,6 +53,13 @@ class HashGrid {
     void start(Cells cells);
     void place(const Aabb& box, uint32_t index, float largeLimit);
     void index();
+    // A finer index of this grid's own boxes in cells as large as its largest box, made on
+    // the first cross query after a build; see crossPairs.
+    struct Fine {
+        Aabb box;
+        uint32_t index;
+    };
+    bool buildFine() const;
 
     float inverse_ = 1;  // of the cell side
     uint32_t mask_ = 0;
@@ -67,6 +74,13 @@ class HashGrid {
     std::vector<uint32_t> buckets_;
     std::vector<float> sizes_;
     std::vector<Entry> large_;  // tested against every box
+
+    mutable bool fineBuilt_ = false, fineUsable_ = false;
+    mutable double fineX0_ = 0, fineY0_ = 0, fineInverse_ = 1;
+    mutable int32_t fineW_ = 0, fineH_ = 0;
+    mutable std::vector<uint32_t> fineStarts_;  // cells row by row
+    mutable std::vector<uint32_t> fineCells_;
+    mutable std::vector<Fine> fine_;
 };
 
 }  // namespace engine

@@ -47,8 +47,14 @@ GameObject& World::createObject(std::string name, Transform* parent) {
     GameObject& go = *owned;
     objects_.emplace(&go, std::move(owned));
     go.scene_ = activeScene_;
+    // A new root comes last in the order: the order extends without a walk.
+    const bool current = orderCurrent();
     roots_.push_back(&go);
     treeChanged();
+    if (current) {
+        go.order_ = orderNext_++;
+        orderVersion_ = treeVersion_;
+    }
     if (parent) go.transform().setParent(parent, false);
     if (batchDepth_ > 0) {
         batchObjects_.push_back(&go);
@@ -208,8 +214,22 @@ void World::setEnabled(Component& c, bool enabled) {
 }
 
 void World::reparented(GameObject& go, Transform* oldParent, Transform* newParent) {
-    if (!oldParent) std::erase(roots_, &go);
+    // A childless last root moved under the last node of the order (an object just made with
+    // a parent) keeps its place at the end of the order.
+    bool stillLast = orderCurrent() && !oldParent && newParent && !roots_.empty() &&
+                     roots_.back() == &go && go.transform().children().empty();
+    if (!oldParent) {
+        if (!roots_.empty() && roots_.back() == &go)
+            roots_.pop_back();
+        else
+            std::erase(roots_, &go);
+    }
     if (!newParent) roots_.push_back(&go);
+    for (Transform* t = newParent; stillLast && t; t = t->parent()) {
+        const Transform* p = t->parent();
+        if (p ? p->children().back() != t : roots_.empty() || &roots_.back()->transform() != t)
+            stillLast = false;
+    }
     if (newParent) {
         const int scene = newParent->gameObject().scene_;
         std::vector<GameObject*> stack{&go};
@@ -221,6 +241,7 @@ void World::reparented(GameObject& go, Transform* oldParent, Transform* newParen
         }
     }
     treeChanged();
+    if (stillLast) orderVersion_ = treeVersion_;
     refreshActive(go, !newParent || newParent->gameObject().activeInHierarchy_);
 }
 
@@ -251,7 +272,8 @@ GameObject* World::find(std::string_view path) const {
 void World::ensureOrder() {
     if (orderVersion_ == treeVersion_) return;
     uint32_t next = 0;
-    std::vector<Transform*> stack;
+    std::vector<Transform*>& stack = orderStack_;
+    stack.clear();
     for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(&(*it)->transform());
     while (!stack.empty()) {
         Transform* t = stack.back();
@@ -260,6 +282,7 @@ void World::ensureOrder() {
         auto& ch = t->children();
         for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(*it);
     }
+    orderNext_ = next;
     orderVersion_ = treeVersion_;
 }
 
@@ -269,9 +292,12 @@ World::TypeList* World::sortedList(std::type_index type) {
     TypeList& list = it->second;
     ensureOrder();
     if (list.sortedAt != treeVersion_) {
-        std::stable_sort(list.items.begin(), list.items.end(), [](Component* a, Component* b) {
+        auto before = [](Component* a, Component* b) {
             return a->gameObject().order_ < b->gameObject().order_;
-        });
+        };
+        // Mostly still in order (objects added at the end): a check instead of a sort.
+        if (!std::is_sorted(list.items.begin(), list.items.end(), before))
+            std::stable_sort(list.items.begin(), list.items.end(), before);
         list.sortedAt = treeVersion_;
     }
     return &list;
@@ -358,7 +384,11 @@ void World::erase(GameObject& go) {
     else
         std::erase(roots_, &go);
     for (Transform* child : go.transform().children()) child->parent_ = nullptr;
+    // Taking a node out leaves the others in the same order, gaps aside: order_ is only
+    // ever compared, so the order stays current.
+    const bool current = orderCurrent();
     treeChanged();
+    if (current) orderVersion_ = treeVersion_;
     objects_.erase(&go);
 }
 

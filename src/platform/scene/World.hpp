@@ -146,6 +146,7 @@ class World {
     void bringToLife(GameObject& go);
     void reparented(GameObject& go, Transform* oldParent, Transform* newParent);
     void treeChanged() { ++treeVersion_; }
+    bool orderCurrent() const { return orderVersion_ == treeVersion_; }
     void ensureOrder();
     TypeList* sortedList(std::type_index type);
 
@@ -177,6 +178,8 @@ class World {
     std::unordered_map<std::type_index, TypeList> byType_;
     uint64_t treeVersion_ = 0;
     uint64_t orderVersion_ = UINT64_MAX;
+    uint32_t orderNext_ = 0;  // above every order_ given out; valid while the order is current
+    std::vector<Transform*> orderStack_;
 
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
