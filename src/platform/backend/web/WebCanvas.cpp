@@ -30,15 +30,7 @@ WebCanvas::WebCanvas(const char* selector) : selector_(selector), gl_(GlApi::lin
 }
 
 WebCanvas::~WebCanvas() {
-    if (input_) {
-        emscripten_set_mousedown_callback(selector_, nullptr, EM_TRUE, nullptr);
-        emscripten_set_mouseup_callback(selector_, nullptr, EM_TRUE, nullptr);
-        emscripten_set_mousemove_callback(selector_, nullptr, EM_TRUE, nullptr);
-        emscripten_set_touchstart_callback(selector_, nullptr, EM_TRUE, nullptr);
-        emscripten_set_touchmove_callback(selector_, nullptr, EM_TRUE, nullptr);
-        emscripten_set_touchend_callback(selector_, nullptr, EM_TRUE, nullptr);
-        emscripten_set_touchcancel_callback(selector_, nullptr, EM_TRUE, nullptr);
-    }
+    if (input_) listen(false);
     emscripten_webgl_destroy_context(context_);
 }
 
@@ -60,13 +52,21 @@ bool WebCanvas::fit() {
 
 void WebCanvas::routePointer(Input& input) {
     input_ = &input;
-    emscripten_set_mousedown_callback(selector_, this, EM_TRUE, onMouse);
-    emscripten_set_mouseup_callback(selector_, this, EM_TRUE, onMouse);
-    emscripten_set_mousemove_callback(selector_, this, EM_TRUE, onMouse);
-    emscripten_set_touchstart_callback(selector_, this, EM_TRUE, onTouch);
-    emscripten_set_touchmove_callback(selector_, this, EM_TRUE, onTouch);
-    emscripten_set_touchend_callback(selector_, this, EM_TRUE, onTouch);
-    emscripten_set_touchcancel_callback(selector_, this, EM_TRUE, onTouch);
+    listen(true);
+}
+
+// One list of the pointer events, for hooking them up and for letting them go.
+void WebCanvas::listen(bool on) {
+    void* self = on ? this : nullptr;
+    const em_mouse_callback_func mouse = on ? onMouse : nullptr;
+    const em_touch_callback_func touch = on ? onTouch : nullptr;
+    emscripten_set_mousedown_callback(selector_, self, EM_TRUE, mouse);
+    emscripten_set_mouseup_callback(selector_, self, EM_TRUE, mouse);
+    emscripten_set_mousemove_callback(selector_, self, EM_TRUE, mouse);
+    emscripten_set_touchstart_callback(selector_, self, EM_TRUE, touch);
+    emscripten_set_touchmove_callback(selector_, self, EM_TRUE, touch);
+    emscripten_set_touchend_callback(selector_, self, EM_TRUE, touch);
+    emscripten_set_touchcancel_callback(selector_, self, EM_TRUE, touch);
 }
 
 void WebCanvas::showCursor(bool visible) {

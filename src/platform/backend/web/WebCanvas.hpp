@@ -33,6 +33,7 @@ class WebCanvas {
     void showCursor(bool visible);
 
   private:
+    void listen(bool on);
     static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* self);
     static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* self);
     Vec2 toReference(long x, long y) const;
