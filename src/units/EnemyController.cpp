@@ -156,7 +156,7 @@ GuardController* EnemyController::GetNearestEnemyInRange() const {
     GameplayController* gc = battle();
     if (!gc) return nullptr;
     return nearestUnit(world(), gc->GuardList, transform().localPosition().xy(),
-                       NearestUnit::kAnyRange, true);
+                       NearestUnit::kAnyRange, true, TargetGuard.get());
 }
 
 float EnemyController::distanceTo(const GuardController& guard) const {

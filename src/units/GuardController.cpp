@@ -147,8 +147,9 @@ void GuardController::Positioning() {
 
 void GuardController::GetNearestEnemyInRange() {
     GameplayController* gc = battle();
-    TargetEnemy =
-        gc ? nearestUnit(world(), gc->EnemyList, transform().localPosition().xy()) : nullptr;
+    TargetEnemy = gc ? nearestUnit(world(), gc->EnemyList, transform().localPosition().xy(),
+                                   NearestUnit::kAnyRange, false, TargetEnemy.get())
+                     : nullptr;
 }
 
 void GuardController::stepToRally() {

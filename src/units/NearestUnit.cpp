@@ -112,60 +112,108 @@ void NearestUnit::move(uint32_t i, engine::Vec2 at) {
     looseList_.push_back(i);
 }
 
-void NearestUnit::consider(uint32_t i, engine::Vec2 from, float range, Accept accept, float& best,
-                           int& bestIndex) const {
-    const float d = (at_[i] - from).length();
+inline void NearestUnit::consider(uint32_t i, engine::Vec2 from, float range, Accept accept,
+                                  Best& best) const {
+    const float d2 = (at_[i] - from).lengthSquared();
+    // A larger square cannot give a smaller root; it can only tie, which an earlier entry wins.
+    if (d2 > best.squared && !(best.index >= 0 && int(i) < best.index)) return;
+    const float d = std::sqrt(d2);  // what length() gives
     if (!(d <= range)) return;
-    if (d < best || (d == best && bestIndex >= 0 && int(i) < bestIndex)) {
+    if (d < best.distance || (d == best.distance && best.index >= 0 && int(i) < best.index)) {
         if (accept(i)) {
-            best = d;
-            bestIndex = int(i);
+            best.distance = d;
+            best.squared = d2;
+            best.index = int(i);
         }
     }
 }
 
-int NearestUnit::nearest(engine::Vec2 from, float range, Accept accept) const {
+int NearestUnit::nearest(engine::Vec2 from, float range, Accept accept, int hint) const {
     if (!finite(from) || !(range >= 0)) return -1;
-    float best = std::numeric_limits<float>::infinity();
-    int bestIndex = -1;
-    for (uint32_t i : looseList_) consider(i, from, range, accept, best, bestIndex);
-    if (width_ == 0) return bestIndex;
+    Best best;
+    // The best is the least (distance, index) of the accepted entries, whatever is looked at
+    // first; a near first guess lets the search below stop early.
+    if (hint >= 0 && size_t(hint) < at_.size() && state_[size_t(hint)] != kLeftOut)
+        consider(uint32_t(hint), from, range, accept, best);
+    for (uint32_t i : looseList_) consider(i, from, range, accept, best);
+    if (width_ == 0) return best.index;
 
-    // The query's cell, possibly outside the grid; held far inside the int range, which only
-    // makes the distance bounds below smaller, so still safe.
+    // Everything below is in cells. The query's cell may lie outside the grid; it is held far
+    // inside the int range, which only makes the ring bounds smaller, so still safe.
     constexpr double kFar = 1e9;
-    const int64_t qx = int64_t(std::clamp(std::floor((from.x - minX_) / cell_), -kFar, kFar));
-    const int64_t qy = int64_t(std::clamp(std::floor((from.y - minY_) / cell_), -kFar, kFar));
+    const double u = (double(from.x) - minX_) / cell_, v = (double(from.y) - minY_) / cell_;
+    const int64_t qx = int64_t(std::clamp(std::floor(u), -kFar, kFar));
+    const int64_t qy = int64_t(std::clamp(std::floor(v), -kFar, kFar));
     const int64_t maxX = width_ - 1, maxY = height_ - 1;
     auto outside = [](int64_t q, int64_t hi) { return q < 0 ? -q : (q > hi ? q - hi : 0); };
     const int64_t r0 = std::max(outside(qx, maxX), outside(qy, maxY));
     const int64_t rMax =
         std::max({std::abs(qx), std::abs(qx - maxX), std::abs(qy), std::abs(qy - maxY)});
     // Rounding in the binning and in float distances, plus how far binned entries moved.
-    const double margin = double(slack_) + 1e-5 * (double(scale_) + std::fabs(double(from.x)) +
-                                                   std::fabs(double(from.y)) + cell_);
-
-    auto visit = [&](int64_t cx, int64_t cy) {
-        const size_t c = size_t(cy * width_ + cx);
-        for (uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k)
-            consider(cellItems_[k], from, range, accept, best, bestIndex);
+    const double margin = (double(slack_) + 1e-5 * (double(scale_) + std::fabs(double(from.x)) +
+                                                    std::fabs(double(from.y)) + cell_)) /
+                          cell_;
+    // How far, squared, a cell may be and still hold the answer.
+    double reach2 = 0;
+    auto updateReach = [&] {
+        const double reach = double(std::min(best.distance, range)) / cell_ + margin;
+        reach2 = reach * reach;
     };
-    for (int64_t r = r0; r <= rMax; ++r) {
-        // Every cell of ring r lies at least r - 1 whole cells away from the query point.
-        const double bound = (r >= 1 ? double(r - 1) * cell_ : 0.0) - margin;
-        if (bound > double(best) || bound > double(range)) break;
-        const int64_t y0 = std::max<int64_t>(qy - r, 0), y1 = std::min(qy + r, maxY);
-        const int64_t x0 = std::max<int64_t>(qx - r, 0), x1 = std::min(qx + r, maxX);
-        for (int64_t cy = y0; cy <= y1; ++cy) {
-            if (cy == qy - r || cy == qy + r) {
-                for (int64_t cx = x0; cx <= x1; ++cx) visit(cx, cy);
-            } else {
-                if (qx - r >= 0) visit(qx - r, cy);
-                if (r > 0 && qx + r <= maxX) visit(qx + r, cy);
-            }
+    updateReach();
+    // Gap from the query to column (or row) k: 0 when the query lies in it.
+    auto gap = [](double q, int64_t k) {
+        const double d = double(k) - q;
+        return d > 0 ? d : std::max(0.0, -d - 1);
+    };
+    auto visit = [&](size_t c) {
+        const int before = best.index;
+        for (uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k)
+            consider(cellItems_[k], from, range, accept, best);
+        if (best.index != before) updateReach();
+    };
+    // Cells lo..hi of a line, walked outwards from the one nearest to the query along it
+    // (whose place on the line is q); a cell out of reach ends that direction, as every further
+    // cell is farther still.
+    auto line = [&](double across2, double q, int64_t qi, int64_t lo, int64_t hi, size_t first,
+                    size_t stride) {
+        if (lo > hi) return;
+        const int64_t start = std::clamp(qi, lo, hi);
+        const double g = gap(q, start);
+        if (across2 + g * g > reach2) return;
+        visit(first + size_t(start) * stride);
+        // Above the start the gap is k - q, below it q - k - 1.
+        for (int64_t k = start + 1; k <= hi; ++k) {
+            const double d = double(k) - q;
+            if (across2 + d * d > reach2) break;
+            visit(first + size_t(k) * stride);
         }
+        for (int64_t k = start - 1; k >= lo; --k) {
+            const double d = q - double(k) - 1;
+            if (across2 + d * d > reach2) break;
+            visit(first + size_t(k) * stride);
+        }
+    };
+    const size_t w = size_t(width_);
+    for (int64_t r = r0; r <= rMax; ++r) {
+        const bool down = qy - r >= 0, up = r > 0 && qy + r <= maxY;
+        const bool left = r > 0 && qx - r >= 0, right = r > 0 && qx + r <= maxX;
+        const double gDown = gap(v, qy - r), gUp = gap(v, qy + r);
+        const double gLeft = gap(u, qx - r), gRight = gap(u, qx + r);
+        // Every cell of this ring and the ones after it lies beyond one of the sides left.
+        double nearestSide = std::numeric_limits<double>::infinity();
+        if (down) nearestSide = std::min(nearestSide, gDown);
+        if (up) nearestSide = std::min(nearestSide, gUp);
+        if (left) nearestSide = std::min(nearestSide, gLeft);
+        if (right) nearestSide = std::min(nearestSide, gRight);
+        if (r > r0 && nearestSide * nearestSide > reach2) break;
+        const int64_t x0 = std::max<int64_t>(qx - r, 0), x1 = std::min(qx + r, maxX);
+        if (down) line(gDown * gDown, u, qx, x0, x1, size_t(qy - r) * w, 1);
+        if (up) line(gUp * gUp, u, qx, x0, x1, size_t(qy + r) * w, 1);
+        const int64_t y0 = std::max<int64_t>(qy - r + 1, 0), y1 = std::min(qy + r - 1, maxY);
+        if (left) line(gLeft * gLeft, v, qy, y0, y1, size_t(qx - r), w);
+        if (right) line(gRight * gRight, v, qy, y0, y1, size_t(qx + r), w);
     }
-    return bestIndex;
+    return best.index;
 }
 
 namespace nearest_detail {
@@ -204,11 +252,6 @@ class NearestUnitCache final : public engine::System {
         Phase phase;
         bool valid = false;
         Snapshot snap;
-        bool indexed = false;
-        // Open addressing on the unit's address: entry + 1, 0 for an empty place.
-        std::vector<const engine::Component*> keys;
-        std::vector<uint32_t> index;
-        uint32_t mask = 0;
         std::vector<engine::Vec2> at;
         std::vector<uint8_t> leftOut;
     };
@@ -242,42 +285,12 @@ class NearestUnitCache final : public engine::System {
         for (auto& s : slots_) {
             Slot& slot = *s;
             if (!slot.valid || !(slot.phase == now)) continue;
-            if (!slot.indexed) makeIndex(slot);
-            // The first entry of a unit listed twice, as a map filled in order would keep.
-            for (uint32_t h = hash(&unit) & slot.mask;; h = (h + 1) & slot.mask) {
-                if (slot.index[h] == 0) break;
-                if (slot.keys[h] == &unit) {
-                    slot.snap.grid.move(slot.index[h] - 1, unit.transform().localPosition().xy());
-                    break;
-                }
-            }
+            const int i = slot.snap.indexOf(&unit);
+            if (i >= 0) slot.snap.grid.move(uint32_t(i), unit.transform().localPosition().xy());
         }
     }
 
   private:
-    static uint32_t hash(const engine::Component* c) {
-        const uint64_t v = reinterpret_cast<uintptr_t>(c);
-        return uint32_t((v * 0x9E3779B97F4A7C15ull) >> 32);
-    }
-    static void makeIndex(Slot& slot) {
-        const size_t n = slot.snap.who.size();
-        size_t size = 16;
-        while (size < n * 2) size *= 2;
-        slot.mask = uint32_t(size - 1);
-        slot.keys.assign(size, nullptr);
-        slot.index.assign(size, 0);
-        for (uint32_t i = 0; i < n; ++i) {
-            const engine::Component* c = slot.snap.who[i];
-            if (!c) continue;
-            uint32_t h = hash(c) & slot.mask;
-            while (slot.index[h] != 0 && slot.keys[h] != c) h = (h + 1) & slot.mask;
-            if (slot.index[h] != 0) continue;  // listed before
-            slot.keys[h] = c;
-            slot.index[h] = i + 1;
-        }
-        slot.indexed = true;
-    }
-
     static void fill(Slot& slot, const Source& source, Phase now) {
         const uint32_t n = uint32_t(source.size);
         slot.at.assign(n, engine::Vec2{});
@@ -291,7 +304,7 @@ class NearestUnitCache final : public engine::System {
         slot.data = source.data;
         slot.phase = now;
         slot.valid = true;
-        slot.indexed = false;
+        slot.snap.forgetIndex();
     }
 
     engine::World& world_;
@@ -300,6 +313,41 @@ class NearestUnitCache final : public engine::System {
 };
 
 }  // namespace
+
+namespace {
+
+uint32_t hashOf(const engine::Component* c) {
+    const uint64_t v = reinterpret_cast<uintptr_t>(c);
+    return uint32_t((v * 0x9E3779B97F4A7C15ull) >> 32);
+}
+
+}  // namespace
+
+int Snapshot::indexOf(const engine::Component* unit) const {
+    if (!indexed_) {
+        const size_t n = who.size();
+        size_t size = 16;
+        while (size < n * 2) size *= 2;
+        mask_ = uint32_t(size - 1);
+        keys_.assign(size, nullptr);
+        index_.assign(size, 0);
+        for (uint32_t i = 0; i < n; ++i) {
+            const engine::Component* c = who[i];
+            if (!c) continue;
+            uint32_t h = hashOf(c) & mask_;
+            while (index_[h] != 0 && keys_[h] != c) h = (h + 1) & mask_;
+            if (index_[h] != 0) continue;  // listed before: the first entry stays
+            keys_[h] = c;
+            index_[h] = i + 1;
+        }
+        indexed_ = true;
+    }
+    if (!unit) return -1;
+    for (uint32_t h = hashOf(unit) & mask_;; h = (h + 1) & mask_) {
+        if (index_[h] == 0) return -1;
+        if (keys_[h] == unit) return int(index_[h] - 1);
+    }
+}
 
 const Snapshot* snapshotFor(engine::World& world, const Source& source, bool rebuild) {
     // Made on the first scan, so that it takes part in frames from the next one on.

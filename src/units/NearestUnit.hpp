@@ -44,12 +44,18 @@ class NearestUnit {
     engine::Vec2 position(uint32_t i) const { return at_[i]; }
 
     // The index of the entry nearest to `from`, at most `range` away, that `accept` lets through
-    // (it is asked only about entries that would beat the best so far); -1 when none.
-    int nearest(engine::Vec2 from, float range, Accept accept) const;
+    // (it is asked only about entries that would beat the best so far); -1 when none. A `hint`
+    // (an entry likely to be near, such as the last answer) only makes the search shorter.
+    int nearest(engine::Vec2 from, float range, Accept accept, int hint = -1) const;
 
   private:
-    void consider(uint32_t i, engine::Vec2 from, float range, Accept accept, float& best,
-                  int& bestIndex) const;
+    struct Best {
+        float distance = std::numeric_limits<float>::infinity();
+        float squared = std::numeric_limits<float>::infinity();
+        int index = -1;
+    };
+    [[gnu::always_inline]] void consider(uint32_t i, engine::Vec2 from, float range, Accept accept,
+                                         Best& best) const;
 
     std::vector<engine::Vec2> at_;      // where each entry stands now
     std::vector<engine::Vec2> binned_;  // where it stood when it was put in its cell
@@ -79,6 +85,16 @@ struct Source {
 struct Snapshot {
     NearestUnit grid;
     std::vector<const engine::Component*> who;
+    // The first entry of `unit`, -1 when it is not listed; the table is made on first use.
+    int indexOf(const engine::Component* unit) const;
+    void forgetIndex() { indexed_ = false; }
+
+  private:
+    mutable bool indexed_ = false;
+    // Open addressing on the unit's address: entry + 1, 0 for an empty place.
+    mutable std::vector<const engine::Component*> keys_;
+    mutable std::vector<uint32_t> index_;
+    mutable uint32_t mask_ = 0;
 };
 
 // The world's snapshot of a registry for the current phase of the frame, built if needed; null
@@ -100,10 +116,12 @@ bool entryOf(const void* list, uint32_t i, bool skipDead, engine::Vec2& at,
 
 // The unit of `list` (a battle registry) nearest to `from` by planar distance of the local
 // positions, at most `range` away; destroyed entries and, with skipDead, dead ones are passed
-// over; of equally near units the earlier registered wins. Null when there is none.
+// over; of equally near units the earlier registered wins. Null when there is none. A `hint`, a
+// unit likely to be near (the last answer), never changes the answer, only the cost.
 template <class T>
 T* nearestUnit(engine::World& world, const std::vector<engine::Ref<T>>& list, engine::Vec2 from,
-               float range = NearestUnit::kAnyRange, bool skipDead = false) {
+               float range = NearestUnit::kAnyRange, bool skipDead = false,
+               const T* hint = nullptr) {
     const nearest_detail::Source source{&list, list.size(), list.data(), skipDead,
                                         &nearest_detail::entryOf<T>};
     for (bool rebuild : {false, true}) {
@@ -119,7 +137,7 @@ T* nearestUnit(engine::World& world, const std::vector<engine::Ref<T>>& list, en
             }
             return !(skipDead && unit->isDead);
         };
-        const int found = snap->grid.nearest(from, range, accept);
+        const int found = snap->grid.nearest(from, range, accept, hint ? snap->indexOf(hint) : -1);
         if (!changed) return found < 0 ? nullptr : list[static_cast<size_t>(found)].get();
     }
     // The plain scan.

@@ -98,6 +98,11 @@ TEST(NearestUnitGrid, AgreesWithThePlainScanOnEveryShapeOfBattle) {
                     << "n " << n << " query " << q;
                 ASSERT_EQ(grid.nearest(from, range, odd), plainScan(at, from, range, oddNotLeftOut))
                     << "n " << n << " query " << q;
+                // A first guess, even a refused or left-out one, changes nothing.
+                const int hint = int(gen() % uint32_t(n + 1)) - 1;
+                ASSERT_EQ(grid.nearest(from, range, odd, hint),
+                          plainScan(at, from, range, oddNotLeftOut))
+                    << "n " << n << " query " << q << " hint " << hint;
             }
         }
     }
@@ -124,7 +129,10 @@ TEST(NearestUnitGrid, StaysExactAsEntriesMoveNearAndFar) {
         for (int q = 0; q < 20; ++q) {
             const Vec2 from{std::uniform_real_distribution<float>(-12, 12)(gen),
                             std::uniform_real_distribution<float>(-4, 4)(gen)};
-            ASSERT_EQ(grid.nearest(from, kInf, all), plainScan(at, from, kInf, all)) << round;
+            const int expected = plainScan(at, from, kInf, all);
+            ASSERT_EQ(grid.nearest(from, kInf, all), expected) << round;
+            // Last round's answer as the first guess, as units pass it.
+            ASSERT_EQ(grid.nearest(from, kInf, all, int(gen() % at.size())), expected) << round;
         }
     }
 }
@@ -142,6 +150,7 @@ TEST(NearestUnitGrid, EqualDistancesGoToTheEarlierEntryWhicheverCellItIsIn) {
         auto notFirst = [](uint32_t i) { return i != 0; };
         EXPECT_EQ(grid.nearest({0, 0}, kInf, all), 0);
         EXPECT_EQ(grid.nearest({0, 0}, kInf, notFirst), 1);
+        EXPECT_EQ(grid.nearest({0, 0}, kInf, all, 3), 0);  // a later tied guess loses
     }
 }
 

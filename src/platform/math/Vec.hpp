@@ -10,7 +10,8 @@ struct Vec2 {
     friend Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
     friend Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
     friend bool operator==(Vec2 a, Vec2 b) = default;
-    float length() const { return std::sqrt(x * x + y * y); }
+    float lengthSquared() const { return x * x + y * y; }
+    float length() const { return std::sqrt(lengthSquared()); }
 };
 
 struct Vec3 {

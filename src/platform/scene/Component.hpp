@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -47,9 +50,11 @@ class Component : public Object {
     virtual void init() {}
     virtual void onEnable() {}
     virtual void begin() {}
-    virtual void tick() {}
-    virtual void physicsTick() {}
-    virtual void lateTick() {}
+    // The frame hooks a type leaves alone mark the component, so the frame loops stop calling
+    // them; an override must not call these base versions.
+    virtual void tick() { unusedHooks_ |= kTickHook; }
+    virtual void physicsTick() { unusedHooks_ |= kPhysicsTickHook; }
+    virtual void lateTick() { unusedHooks_ |= kLateTickHook; }
     virtual void contactBegin(Collider2D&) {}
     virtual void contactEnd(Collider2D&) {}
     virtual void onDisable() {}
@@ -91,7 +96,11 @@ class Component : public Object {
     void scheduleCallback(std::function<void()> call, std::string name, double delay,
                           double period);
 
+    static constexpr uint8_t kTickHook = 1, kPhysicsTickHook = 2, kLateTickHook = 4;
+
     GameObject* object_ = nullptr;
+    size_t slot_ = SIZE_MAX;  // place in the world's frame list
+    uint8_t unusedHooks_ = 0;
     bool enabled_ = true;
     bool initDone_ = false;
     bool begun_ = false;

@@ -21,6 +21,7 @@ World::~World() {
     systemsByType_.clear();
     roots_.clear();
     components_.clear();
+    hooks_.clear();
     objects_.clear();
     if (gCurrent == this) gCurrent = nullptr;
 }
@@ -76,10 +77,22 @@ GameObject& World::instantiate(const Template& t, Vec3 position, float rotation,
     return root;
 }
 
+void World::TypeList::flushGone() {
+    if (gone.empty()) return;
+    std::sort(gone.begin(), gone.end());
+    std::erase_if(items,
+                  [&](Component* c) { return std::binary_search(gone.begin(), gone.end(), c); });
+    gone.clear();
+}
+
 void World::added(Component& c) {
+    c.slot_ = components_.size();
     components_.push_back(&c);
-    byType_[typeid(c)].items.push_back(&c);
-    byType_[typeid(c)].sortedAt = UINT64_MAX;
+    hooks_.push_back(Component::kTickHook | Component::kPhysicsTickHook | Component::kLateTickHook);
+    TypeList& list = byType_[typeid(c)];
+    list.flushGone();  // a new component may sit where a gone one was
+    list.items.push_back(&c);
+    list.sortedAt = UINT64_MAX;
     GameObject& go = c.gameObject();
     if (go.live_ && go.activeInHierarchy_) wake(c);
 }
@@ -290,6 +303,7 @@ World::TypeList* World::sortedList(std::type_index type) {
     auto it = byType_.find(type);
     if (it == byType_.end()) return nullptr;
     TypeList& list = it->second;
+    list.flushGone();
     ensureOrder();
     if (list.sortedAt != treeVersion_) {
         auto before = [](Component* a, Component* b) {
@@ -355,11 +369,11 @@ void World::runDelayedDestroys() {
 
 void World::unregister(Component& c) {
     auto it = byType_.find(typeid(c));
-    if (it != byType_.end()) std::erase(it->second.items, &c);
+    if (it != byType_.end()) it->second.gone.push_back(&c);
     componentsDirty_ = true;
     c.destroyPending_ = true;
-    auto pos = std::find(components_.begin(), components_.end(), &c);
-    if (pos != components_.end()) *pos = nullptr;
+    if (c.slot_ < components_.size() && components_[c.slot_] == &c) components_[c.slot_] = nullptr;
+    c.slot_ = SIZE_MAX;
 }
 
 void World::teardown(Component& c) {
@@ -416,7 +430,17 @@ void World::flushDestroys() {
 void World::compact() {
     // Only between frames: the hook loops walk this list by index.
     if (componentsDirty_) {
-        std::erase(components_, nullptr);
+        size_t kept = 0;
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i];
+            if (!c) continue;
+            c->slot_ = kept;
+            hooks_[kept] = hooks_[i];
+            components_[kept++] = c;
+        }
+        components_.resize(kept);
+        hooks_.resize(kept);
+        for (auto& [type, list] : byType_) list.flushGone();
         componentsDirty_ = false;
     }
 }
@@ -449,6 +473,21 @@ std::vector<System*> World::systemSnapshot() const {
 
 // ---- the frame --------------------------------------------------------------------------
 
+// Components made during the loop wait for the next frame (they have not begun anyway); a
+// component whose type leaves the hook alone is dropped from that hook's loop for good.
+template <class Hook>
+void World::runHook(uint8_t bit, Hook hook) {
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (!(hooks_[i] & bit)) continue;
+        Component* c = components_[i];
+        if (!c || !c->begun_ || !c->isActiveAndEnabled()) continue;
+        hook(*c);
+        // The hook may have taken the component down (a scene load): then its entry is empty.
+        if (components_[i] == c && (c->unusedHooks_ & bit)) hooks_[i] &= uint8_t(~bit);
+    }
+}
+
 void World::runFixedSteps() {
     const double fixed = time_.fixedDeltaTime;
     fixedAccumulator_ += time_.deltaTime;
@@ -464,11 +503,7 @@ void World::runFixedSteps() {
         time_.fixedTime += fixed;
         time_.inFixedStep = true;
         time_.deltaTime = fixed;
-        const size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c && c->begun_ && c->isActiveAndEnabled()) c->physicsTick();
-        }
+        runHook(Component::kPhysicsTickHook, [](Component& c) { c.physicsTick(); });
         for (System* s : systemSnapshot()) s->fixedStep();
         time_.inFixedStep = false;
         time_.deltaTime = frameDelta;
@@ -500,20 +535,12 @@ void World::step(double dt) {
     runFixedSteps();
 
     runBegins();
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->begun_ && c->isActiveAndEnabled()) c->tick();
-    }
+    runHook(Component::kTickHook, [](Component& c) { c.tick(); });
 
     runDelayedDestroys();
     scheduler_.runDue();
 
-    const size_t m = components_.size();
-    for (size_t i = 0; i < m; ++i) {
-        Component* c = components_[i];
-        if (c && c->begun_ && c->isActiveAndEnabled()) c->lateTick();
-    }
+    runHook(Component::kLateTickHook, [](Component& c) { c.lateTick(); });
 
     scheduler_.runEndOfFrame();
     flushDestroys();

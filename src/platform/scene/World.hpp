@@ -135,6 +135,8 @@ class World {
     struct TypeList {
         std::vector<Component*> items;
         uint64_t sortedAt = UINT64_MAX;
+        std::vector<Component*> gone;  // to be taken out of items, in one pass
+        void flushGone();
     };
 
     void added(Component& c);
@@ -173,7 +175,10 @@ class World {
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;  // creation order, compacted at frame end
+    std::vector<uint8_t> hooks_;          // per entry: the frame hooks it may still use
     bool componentsDirty_ = false;
+    template <class Hook>
+    void runHook(uint8_t bit, Hook hook);
     std::vector<Ref<Component>> toBegin_;
     std::unordered_map<std::type_index, TypeList> byType_;
     uint64_t treeVersion_ = 0;

@@ -56,6 +56,41 @@ TEST_F(WorldTest, FrameRunsHooksInOrderAndBeginsOnce) {
                                                  "a.late"}));
 }
 
+struct LateTicker : Other {
+    void tick() override { journal.push_back("late-ticker.tick"); }
+};
+
+// The frame loops drop components whose type has no hook, and the lists by type take gone
+// components out in one pass: neither may change who runs, in which order, or who is found.
+TEST_F(WorldTest, HooksAndLookupsFollowCreationAndDestructionOrder) {
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 6; ++i) {
+        GameObject& go = world.createObject("O" + std::to_string(i));
+        go.addComponent<Other>();
+        go.addComponent<Probe>("p" + std::to_string(i));
+        objects.push_back(&go);
+    }
+    world.step(0.02);
+    world.destroy(*objects[1]);
+    world.destroy(*objects[4]);
+    world.step(0.02);
+    // Made after the destroys, possibly where the gone ones stood in memory.
+    GameObject& late = world.createObject("Late");
+    late.addComponent<Probe>("p6");
+    late.addComponent<LateTicker>();
+    world.step(0.02);
+    journal.clear();
+    world.step(0.02);
+    EXPECT_EQ(journal, (std::vector<std::string>{
+                           "p0.fixed", "p2.fixed", "p3.fixed", "p5.fixed", "p6.fixed", "p0.tick",
+                           "p2.tick", "p3.tick", "p5.tick", "p6.tick", "late-ticker.tick",
+                           "p0.late", "p2.late", "p3.late", "p5.late", "p6.late"}));
+    std::vector<std::string> found;
+    for (Probe* p : world.findAll<Probe>()) found.push_back(p->id);
+    EXPECT_EQ(found, (std::vector<std::string>{"p0", "p2", "p3", "p5", "p6"}));
+    EXPECT_EQ(world.findAll<Other>().size(), 4u);
+}
+
 TEST_F(WorldTest, TemplateInitsWholeTreeBeforeAnyHookAndRefsTurnNone) {
     TwoLevel t;
     GameObject& root = world.instantiate(t, {3, 4, 0}, 90);
