@@ -63,12 +63,15 @@ void GuardManager::ChangePrice(float ThisPrice) {
 }
 
 engine::Routine GuardManager::CoolDown() {
-    if (const GuardButton* b = guardButton_.get(); b && b->GuardID) b->GuardID->setActive(true);
+    // The indicator shown is the one hidden: a button pressed during the cooldown showed none,
+    // and hiding its indicator instead would leave the deploying button's on for good.
+    engine::Ref<engine::GameObject> indicator;
+    if (const GuardButton* b = guardButton_.get()) indicator = b->GuardID;
+    if (indicator) indicator->setActive(true);
     cooldown = true;
     co_await engine::seconds(0.5);
     cooldown = false;
-    // The button pressed last, which may not be the one that deployed.
-    if (const GuardButton* b = guardButton_.get(); b && b->GuardID) b->GuardID->setActive(false);
+    if (indicator) indicator->setActive(false);
 }
 
 }  // namespace hillhold

@@ -84,13 +84,16 @@ TEST_F(GuardManagerTest, APressShortOfEnergyDeploysNothingAndCostsNothing) {
     EXPECT_EQ(troops(), 1u);
 }
 
-TEST_F(GuardManagerTest, TheCooldownEndsOnTheIndicatorOfTheButtonPressedLast) {
+TEST_F(GuardManagerTest, TheCooldownHidesTheIndicatorItShowedWhoeverWasPressedLast) {
     manager->selectedTower(a);
     manager->selectedTower(b);
     EXPECT_EQ(manager->guardButton(), b);
+    EXPECT_TRUE(shown(a));
+    EXPECT_FALSE(shown(b));  // a press during the cooldown shows nothing
     run(0.52);
-    EXPECT_TRUE(shown(a));  // left on: B was pressed last
+    EXPECT_FALSE(shown(a));  // not left on because B was pressed last
     EXPECT_FALSE(shown(b));
+    EXPECT_EQ(manager->guardButton(), b);
 
     // Buttons that share one indicator turn it off together.
     a->GuardID->setActive(false);
