@@ -71,7 +71,7 @@ TEST_F(EconomyTest, RegenerationStartsAfterTenSecondsAndRepeatsEveryThree) {
     EXPECT_FLOAT_EQ(battle->EnergyPercentage, 0);
     run(0.2);
     EXPECT_FLOAT_EQ(battle->EnergyPercentage, 2);
-    run(2.9);
+    run(2.8);
     EXPECT_FLOAT_EQ(battle->EnergyPercentage, 2);
     run(0.2);
     EXPECT_FLOAT_EQ(battle->EnergyPercentage, 4);

@@ -360,7 +360,8 @@ void World::destroy(Component& c) {
 }
 
 void World::runDelayedDestroys() {
-    while (!delayedDestroys_.empty() && delayedDestroys_.begin()->first.first <= time_.time) {
+    while (!delayedDestroys_.empty() &&
+           delayedDestroys_.begin()->first.first <= time_.time + kTimeSlack) {
         Ref<GameObject> go = delayedDestroys_.begin()->second;
         delayedDestroys_.erase(delayedDestroys_.begin());
         if (go) destroy(*go);
@@ -493,7 +494,7 @@ void World::runFixedSteps() {
     fixedAccumulator_ += time_.deltaTime;
     int ran = 0;
     const double frameDelta = time_.deltaTime;
-    while (fixedAccumulator_ + 1e-9 >= fixed && time_.timeScale > 0) {
+    while (fixedAccumulator_ + kTimeSlack >= fixed && time_.timeScale > 0) {
         if (fixedStepLimit_ > 0 && ran == fixedStepLimit_) {
             fixedAccumulator_ = 0;  // drop the backlog of a slow frame
             break;

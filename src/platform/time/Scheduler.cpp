@@ -96,7 +96,8 @@ void Scheduler::run(Task* t) {
 
 void Scheduler::runDue() {
     std::vector<Task*> batch;
-    for (auto it = timeline_.begin(); it != timeline_.end() && it->first.first <= time_.time;) {
+    for (auto it = timeline_.begin();
+         it != timeline_.end() && it->first.first <= time_.time + kTimeSlack;) {
         Task* t = it->second;
         if (t->readyFrame > time_.frameCount) {
             ++it;

@@ -4,6 +4,10 @@
 
 namespace engine {
 
+// Times summed frame by frame are not exact in binary: a deadline within this much of the clock
+// has come, so that a wait lands on the same frame whenever it started.
+constexpr double kTimeSlack = 1e-9;
+
 // The clock of one world. Scaled values stop when timeScale is 0; unscaled ones never do.
 struct Time {
     double time = 0;          // scaled seconds since the world started

@@ -59,11 +59,12 @@ TEST_F(SchedulerTest, RoutineWaitsScaledSecondsThenFrameThenEnd) {
     world.time().timeScale = 0.5;
     for (int i = 0; i < 9; ++i) world.step(0.1);  // 0.45 s of scaled time
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "after 0.500000"), 0);
+    world.step(0.1);  // 0.5 s: due, though ten summed steps of 0.05 fall short of 0.5 in binary
     world.step(0.1);
     world.step(0.1);
-    world.step(0.1);
-    std::vector<std::string> tail(journal.end() - 5, journal.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"after 0.500000", "late", "next", "late", "end"}));
+    std::vector<std::string> tail(journal.end() - 6, journal.end());
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{"after 0.500000", "late", "next", "late", "end", "late"}));
 }
 
 TEST_F(SchedulerTest, ZeroWaitResumesNextFrameEvenWhenTimeIsFrozen) {
