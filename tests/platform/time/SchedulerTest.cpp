@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,27 @@ TEST_F(SchedulerTest, RoutineWaitsScaledSecondsThenFrameThenEnd) {
     std::vector<std::string> tail(journal.end() - 6, journal.end());
     EXPECT_EQ(tail,
               (std::vector<std::string>{"after 0.500000", "late", "next", "late", "end", "late"}));
+}
+
+TEST_F(SchedulerTest, AWaitTakesTheSameFramesWheneverItStarts) {
+    // Summed 0.02 s frames drift off the exact times; a replay started later in a run must
+    // still see a 0.5 s wait end on its 25th frame, and a 0.3 s repeating call every 15.
+    for (int startFrame = 0; startFrame < 400; startFrame += 7) {
+        World w;
+        Timed& t = w.createObject("T").addComponent<Timed>();
+        for (int i = 0; i < startFrame; ++i) w.step(0.02);
+        journal.clear();
+        t.startRoutine(t.waits(0.5));
+        t.invokeRepeating(&Timed::Count, "Count", 0.3, 0.3);
+        int frames = 0;
+        while (std::count(journal.begin(), journal.end(), "after 0.500000") == 0) {
+            w.step(0.02);
+            ++frames;
+        }
+        EXPECT_EQ(frames, 25) << "started on frame " << startFrame;
+        for (int i = 0; i < 20; ++i) w.step(0.02);  // 45 frames in: three calls
+        EXPECT_EQ(t.calls, 3) << "started on frame " << startFrame;
+    }
 }
 
 TEST_F(SchedulerTest, ZeroWaitResumesNextFrameEvenWhenTimeIsFrozen) {
