@@ -2,10 +2,13 @@
 
 #include "platform/reflect/Registry.hpp"
 #include "platform/scene/World.hpp"
+#include "platform/time/Scheduler.hpp"
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    if (firstTask_) Scheduler::orphan(*this);
+}
 
 void Component::setEnabled(bool e) {
     world().setEnabled(*this, e);

@@ -18,6 +18,7 @@ class Collider2D;
 class Template;
 class World;
 class Scheduler;
+struct ScheduledTask;
 
 // Base of every behaviour. Hook timing:
 // - init: once, when the object is created or its scene loaded, before any begin of that
@@ -89,6 +90,7 @@ class Component : public Object {
   private:
     friend class World;
     friend class GameObject;
+    friend class Scheduler;
     template <class T>
     void scheduleCall(T* self, void (T::*fn)(), std::string name, double delay, double period) {
         scheduleCallback([self, fn] { (self->*fn)(); }, std::move(name), delay, period);
@@ -99,7 +101,9 @@ class Component : public Object {
     static constexpr uint8_t kTickHook = 1, kPhysicsTickHook = 2, kLateTickHook = 4;
 
     GameObject* object_ = nullptr;
-    size_t slot_ = SIZE_MAX;  // place in the world's frame list
+    size_t slot_ = SIZE_MAX;              // place in the world's frame list
+    ScheduledTask* firstTask_ = nullptr;  // its routines and calls, oldest first
+    ScheduledTask* lastTask_ = nullptr;
     uint8_t unusedHooks_ = 0;
     bool enabled_ = true;
     bool initDone_ = false;

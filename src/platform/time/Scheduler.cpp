@@ -2,13 +2,65 @@
 
 #include <algorithm>
 
+#include "platform/scene/Component.hpp"
+
 namespace engine {
 
+enum class TaskPlace { Nowhere, Timeline, EndOfFrame };
+
+// One routine or call. Linked into its owner's list (oldest first) until cancelled or done, so
+// that the owner's tasks are found without a search; and into the list of all tasks until
+// freed.
+struct ScheduledTask {
+    Component* owner = nullptr;
+    Routine::Handle routine;
+    std::function<void()> call;
+    std::string name;
+    double period = -1;
+    double due = 0;
+    uint64_t readyFrame = 0;  // frame waits run only on a later frame
+    TaskPlace where = TaskPlace::Nowhere;
+    std::multimap<std::pair<double, uint64_t>, ScheduledTask*>::iterator slot;
+    bool running = false;
+    bool cancelled = false;
+    bool linked = false;  // in the owner's list
+    ScheduledTask *prevOfOwner = nullptr, *nextOfOwner = nullptr;
+    ScheduledTask *prevOfAll = nullptr, *nextOfAll = nullptr;
+};
+
 Scheduler::~Scheduler() {
-    for (auto& [owner, t] : tasks_) {
+    for (Task* t = all_; t;) {
+        Task* next = t->nextOfAll;
         if (t->routine) t->routine.destroy();
         delete t;
+        t = next;
     }
+}
+
+void Scheduler::link(Task* t) {
+    Component& owner = *t->owner;
+    t->prevOfOwner = owner.lastTask_;
+    t->nextOfOwner = nullptr;
+    if (owner.lastTask_)
+        owner.lastTask_->nextOfOwner = t;
+    else
+        owner.firstTask_ = t;
+    owner.lastTask_ = t;
+    t->linked = true;
+    t->nextOfAll = all_;
+    if (all_) all_->prevOfAll = t;
+    all_ = t;
+    ++count_;
+}
+
+// Done at cancellation already: the owner may be gone before a running task is freed.
+void Scheduler::unlinkFromOwner(Task* t) {
+    if (!t->linked) return;
+    Component& owner = *t->owner;
+    (t->prevOfOwner ? t->prevOfOwner->nextOfOwner : owner.firstTask_) = t->nextOfOwner;
+    (t->nextOfOwner ? t->nextOfOwner->prevOfOwner : owner.lastTask_) = t->prevOfOwner;
+    t->prevOfOwner = t->nextOfOwner = nullptr;
+    t->linked = false;
 }
 
 void Scheduler::start(Component& owner, Routine routine) {
@@ -19,7 +71,7 @@ void Scheduler::start(Component& owner, Routine routine) {
     auto* t = new Task;
     t->owner = &owner;
     t->routine = h;
-    tasks_.emplace(&owner, t);
+    link(t);
     resume(t);
 }
 
@@ -30,15 +82,15 @@ void Scheduler::schedule(Component& owner, std::function<void()> call, std::stri
     t->call = std::move(call);
     t->name = std::move(name);
     t->period = period;
-    tasks_.emplace(&owner, t);
+    link(t);
     placeAfter(t, delay);
 }
 
 void Scheduler::place(Task* t, double due, uint64_t readyFrame) {
     t->due = due;
     t->readyFrame = readyFrame;
-    t->where = Where::Timeline;
-    t->slot = timeline_.emplace(Key{due, seq_++}, t);
+    t->where = TaskPlace::Timeline;
+    t->slot = timeline_.emplace(std::pair{due, seq_++}, t);
 }
 
 void Scheduler::placeAfter(Task* t, double delay) {
@@ -59,7 +111,7 @@ void Scheduler::suspendCurrent(WaitKind kind, double seconds) {
             placeAfter(t, 0);
             break;
         case WaitKind::EndOfFrame:
-            t->where = Where::EndOfFrame;
+            t->where = TaskPlace::EndOfFrame;
             endOfFrame_.push_back(t);
             break;
     }
@@ -104,7 +156,7 @@ void Scheduler::runDue() {
             continue;
         }
         it = timeline_.erase(it);
-        t->where = Where::Nowhere;
+        t->where = TaskPlace::Nowhere;
         batch.push_back(t);
     }
     for (Task* t : batch) {
@@ -118,7 +170,7 @@ void Scheduler::runDue() {
 void Scheduler::runEndOfFrame() {
     std::vector<Task*> batch;
     batch.swap(endOfFrame_);
-    for (Task* t : batch) t->where = Where::Nowhere;
+    for (Task* t : batch) t->where = TaskPlace::Nowhere;
     for (Task* t : batch) {
         if (t->cancelled)
             finish(t);
@@ -130,53 +182,56 @@ void Scheduler::runEndOfFrame() {
 void Scheduler::cancel(Task* t) {
     if (t->cancelled) return;
     t->cancelled = true;
+    unlinkFromOwner(t);
     if (t->running) return;  // freed when it returns or suspends
-    if (t->where != Where::Nowhere) finish(t);
+    if (t->where != TaskPlace::Nowhere) finish(t);
     // In a batch being run: freed when reached.
 }
 
 void Scheduler::finish(Task* t) {
-    if (t->where == Where::Timeline) timeline_.erase(t->slot);
-    if (t->where == Where::EndOfFrame) std::erase(endOfFrame_, t);
-    auto [lo, hi] = tasks_.equal_range(t->owner);
-    for (auto it = lo; it != hi; ++it)
-        if (it->second == t) {
-            tasks_.erase(it);
-            break;
-        }
+    if (t->where == TaskPlace::Timeline) timeline_.erase(t->slot);
+    if (t->where == TaskPlace::EndOfFrame) std::erase(endOfFrame_, t);
+    unlinkFromOwner(t);
+    (t->prevOfAll ? t->prevOfAll->nextOfAll : all_) = t->nextOfAll;
+    if (t->nextOfAll) t->nextOfAll->prevOfAll = t->prevOfAll;
+    --count_;
     if (t->routine) t->routine.destroy();
     delete t;
 }
 
 void Scheduler::stopRoutines(Component& owner) {
     std::vector<Task*> hits;
-    auto [lo, hi] = tasks_.equal_range(&owner);
-    for (auto it = lo; it != hi; ++it)
-        if (it->second->routine) hits.push_back(it->second);
+    for (Task* t = owner.firstTask_; t; t = t->nextOfOwner)
+        if (t->routine) hits.push_back(t);
     for (Task* t : hits) cancel(t);
 }
 
 void Scheduler::cancelCalls(Component& owner, std::string_view name) {
     std::vector<Task*> hits;
-    auto [lo, hi] = tasks_.equal_range(&owner);
-    for (auto it = lo; it != hi; ++it) {
-        Task* t = it->second;
+    for (Task* t = owner.firstTask_; t; t = t->nextOfOwner)
         if (!t->routine && (name.empty() || t->name == name)) hits.push_back(t);
-    }
     for (Task* t : hits) cancel(t);
 }
 
 bool Scheduler::hasCall(const Component& owner, std::string_view name) const {
-    auto [lo, hi] = tasks_.equal_range(&owner);
-    return std::any_of(lo, hi, [&](const auto& e) {
-        const Task* t = e.second;
-        return !t->routine && !t->cancelled && (name.empty() || t->name == name);
-    });
+    for (const Task* t = owner.firstTask_; t; t = t->nextOfOwner)
+        if (!t->routine && !t->cancelled && (name.empty() || t->name == name)) return true;
+    return false;
 }
 
 void Scheduler::forget(Component& owner) {
     stopRoutines(owner);
     cancelCalls(owner);
+}
+
+void Scheduler::orphan(Component& owner) {
+    for (Task* t = owner.firstTask_; t;) {
+        Task* next = t->nextOfOwner;
+        t->prevOfOwner = t->nextOfOwner = nullptr;
+        t->linked = false;
+        t = next;
+    }
+    owner.firstTask_ = owner.lastTask_ = nullptr;
 }
 
 void WaitAwaiter::await_suspend(Routine::Handle h) const {

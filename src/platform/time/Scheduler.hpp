@@ -14,6 +14,7 @@
 namespace engine {
 
 class Component;
+struct ScheduledTask;
 
 // Runs routines and delayed or repeating calls. Timed waits count scaled time, so a time
 // scale of 0 halts them; frame waits resume on the next frame whatever the scale.
@@ -33,47 +34,37 @@ class Scheduler {
     // Empty name: every call of the owner.
     void cancelCalls(Component& owner, std::string_view name = {});
     bool hasCall(const Component& owner, std::string_view name) const;
-    void forget(Component& owner);  // everything of a component that is being destroyed
+    void forget(Component& owner);
+    // A component going away with tasks still listed (a world being torn down) leaves them
+    // unlisted, so that freeing them later never reaches it.
+    static void orphan(Component& owner);  // everything of a component that is being destroyed
 
     // Step 3 of the frame: whatever became due, in the order it became due.
     void runDue();
     // Step 5 of the frame.
     void runEndOfFrame();
 
-    size_t pending() const { return tasks_.size(); }
+    size_t pending() const { return count_; }
 
     // Called from the awaiters of a running routine.
     void suspendCurrent(WaitKind kind, double seconds);
 
   private:
-    struct Task;
-    using Key = std::pair<double, uint64_t>;
-    enum class Where { Nowhere, Timeline, EndOfFrame };
-    struct Task {
-        Component* owner = nullptr;
-        Routine::Handle routine;
-        std::function<void()> call;
-        std::string name;
-        double period = -1;
-        double due = 0;
-        uint64_t readyFrame = 0;  // frame waits run only on a later frame
-        Where where = Where::Nowhere;
-        std::multimap<Key, Task*>::iterator slot;
-        bool running = false;
-        bool cancelled = false;
-    };
-
+    using Task = ScheduledTask;
     void place(Task* t, double due, uint64_t readyFrame);
     void placeAfter(Task* t, double delay);
     void run(Task* t);
     void resume(Task* t);
     void cancel(Task* t);
     void finish(Task* t);
+    void link(Task* t);
+    void unlinkFromOwner(Task* t);
 
     const Time& time_;
-    std::multimap<Key, Task*> timeline_;
+    std::multimap<std::pair<double, uint64_t>, Task*> timeline_;
     std::vector<Task*> endOfFrame_;
-    std::multimap<const Component*, Task*> tasks_;
+    Task* all_ = nullptr;  // every task not yet freed, for the destructor
+    size_t count_ = 0;
     uint64_t seq_ = 0;
     Task* current_ = nullptr;
 };
