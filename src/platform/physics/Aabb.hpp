@@ -8,8 +8,9 @@ namespace engine {
 struct Aabb {
     Vec2 min, max;
 
+    // Bitwise and: one branch for the caller instead of four that the crowd mispredicts.
     bool overlaps(const Aabb& o) const {
-        return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y;
+        return (min.x <= o.max.x) & (o.min.x <= max.x) & (min.y <= o.max.y) & (o.min.y <= max.y);
     }
     bool contains(Vec2 p) const {
         return min.x <= p.x && p.x <= max.x && min.y <= p.y && p.y <= max.y;

@@ -4,40 +4,57 @@
 
 namespace engine {
 
-// Two stable counting passes (second slot, then first): linear in pairs plus slots, where a
-// comparison sort of the tens of thousands of pairs of a crowded field is not.
-void ContactSet::sortPairs(std::vector<Pair>& pairs, size_t slotCount) {
-    sorted_.resize(pairs.size());
-    auto pass = [&](std::vector<Pair>& from, std::vector<Pair>& to, auto digit) {
-        counts_.assign(slotCount + 1, 0);
-        for (const Pair& p : from) ++counts_[digit(p) + 1];
-        for (size_t i = 0; i < slotCount; ++i) counts_[i + 1] += counts_[i];
-        for (const Pair& p : from) to[counts_[digit(p)]++] = p;
-    };
-    pass(pairs, sorted_, [](const Pair& p) { return p.second; });
-    pass(sorted_, pairs, [](const Pair& p) { return p.first; });
+namespace {
+// Ids rise with the slot, so an id's slot is found by halving.
+uint32_t slotOf(std::span<const uint32_t> ids, uint32_t id) {
+    return uint32_t(std::lower_bound(ids.begin(), ids.end(), id) - ids.begin());
+}
+}  // namespace
+
+// Two stable counting passes (second slot, then first), the second writing the keys: linear
+// in pairs plus slots, where a comparison sort of the tens of thousands of pairs of a crowded
+// field is not. Both counts come from one read, since they count the same pairs.
+void ContactSet::sortKeys(std::span<const Pair> pairs, std::span<const uint32_t> ids) {
+    const size_t slots = ids.size();
+    firstCounts_.assign(slots + 1, 0);
+    secondCounts_.assign(slots + 1, 0);
+    for (const Pair& p : pairs) {
+        ++firstCounts_[p.first + 1];
+        ++secondCounts_[p.second + 1];
+    }
+    for (size_t i = 0; i < slots; ++i) {
+        firstCounts_[i + 1] += firstCounts_[i];
+        secondCounts_[i + 1] += secondCounts_[i];
+    }
+    bySecond_.resize(pairs.size());
+    for (const Pair& p : pairs) bySecond_[secondCounts_[p.second]++] = p;
+    nextKeys_.resize(pairs.size());
+    for (const Pair& p : bySecond_)
+        nextKeys_[firstCounts_[p.first]++] = key(ids[p.first], ids[p.second]);
 }
 
-void ContactSet::update(std::vector<Pair>& pairs, std::span<const uint32_t> ids,
+void ContactSet::update(std::span<const Pair> pairs, std::span<const uint32_t> ids,
                         std::vector<Pair>& began, std::vector<Pair>& ended) {
-    sortPairs(pairs, ids.size());
-    nextKeys_.resize(pairs.size());
-    for (size_t k = 0; k < pairs.size(); ++k)
-        nextKeys_[k] = key(ids[pairs[k].first], ids[pairs[k].second]);
-    // One merge of the two sorted lists.
+    began.clear();
+    ended.clear();
+    sortKeys(pairs, ids);
+    // One merge of the two sorted lists; the few pairs that changed find their slots back.
+    auto slots = [](std::span<const uint32_t> of, uint64_t k) {
+        return Pair{slotOf(of, uint32_t(k >> 32)), slotOf(of, uint32_t(k))};
+    };
     size_t o = 0, n = 0;
     while (o < keys_.size() || n < nextKeys_.size()) {
         if (n == nextKeys_.size() || (o < keys_.size() && keys_[o] < nextKeys_[n])) {
-            ended.push_back(slots_[o++]);
+            ended.push_back(slots(lastIds_, keys_[o++]));
         } else if (o == keys_.size() || nextKeys_[n] < keys_[o]) {
-            began.push_back(pairs[n++]);
+            began.push_back(slots(ids, nextKeys_[n++]));
         } else {
             ++o;
             ++n;
         }
     }
     keys_.swap(nextKeys_);
-    slots_.assign(pairs.begin(), pairs.end());
+    lastIds_.assign(ids.begin(), ids.end());
 }
 
 bool ContactSet::contains(uint64_t k) const {

@@ -156,41 +156,47 @@ void HashGrid::pairs(std::vector<Pair>& out) const {
     }
 }
 
-// Cells as large as this grid's own largest box, not the shared ones: a crowd of small boxes
-// met by a few large ones (troops charging goblins) then costs about the boxes that could
-// touch instead of the whole 3x3 block of shared cells. False when the boxes reach so far
-// that the cells could not be numbered safely; the shared cells serve then.
+// Cells of a fraction of this grid's own widest and tallest box, not the shared ones: a crowd
+// of small boxes met by a few others (troops charging goblins) then costs about the boxes
+// that could touch instead of whole neighbouring cells. Half a box per side tests about 1.5
+// boxes for each that touches, against over 3 with cells a box wide. False when the boxes
+// reach so far that the cells could not be numbered safely; the shared cells serve then.
 bool HashGrid::buildFine() const {
     if (fineBuilt_) return fineUsable_;
     fineBuilt_ = true;
     fineUsable_ = false;
     if (entries_.empty()) return false;
     double x0 = entries_[0].box.min.x, x1 = x0, y0 = entries_[0].box.min.y, y1 = y0;
-    double size = 0, reach = 0;
+    double width = 0, height = 0, reach = 0;
     for (const Entry& e : entries_) {
         const Aabb& b = e.box;
         x0 = std::min(x0, double(b.min.x));
         x1 = std::max(x1, double(b.min.x));
         y0 = std::min(y0, double(b.min.y));
         y1 = std::max(y1, double(b.min.y));
-        size = std::max(size, double(sizeOf(b)));
+        width = std::max(width, double(b.max.x) - double(b.min.x));
+        height = std::max(height, double(b.max.y) - double(b.min.y));
         reach = std::max({reach, std::fabs(double(b.min.x)), std::fabs(double(b.max.x)),
                           std::fabs(double(b.min.y)), std::fabs(double(b.max.y))});
     }
-    if (!std::isfinite(x0 + x1 + y0 + y1 + size + reach)) return false;
-    // A margin over the largest box and over rounding, so that a box starts at most one cell
-    // left of (or below) the cell of any point it reaches; see crossPairs.
-    double side = size * 1.01 + std::max(1e-6, reach * 1e-5);
+    if (!std::isfinite(x0 + x1 + y0 + y1 + width + height + reach)) return false;
+    // The margin covers rounding in the query's arithmetic; the sides only set the cost.
+    const double margin = std::max(1e-6, reach * 1e-5);
+    fineReachX_ = width + margin;
+    fineReachY_ = height + margin;
+    double sideX = width * 0.5 + margin, sideY = height * 0.5 + margin;
     const double cellLimit = 2.0 * double(entries_.size()) + 64;
-    double w = std::floor((x1 - x0) / side) + 1, h = std::floor((y1 - y0) / side) + 1;
+    double w = std::floor((x1 - x0) / sideX) + 1, h = std::floor((y1 - y0) / sideY) + 1;
     while (w * h > cellLimit) {
-        side *= 2;
-        w = std::floor((x1 - x0) / side) + 1;
-        h = std::floor((y1 - y0) / side) + 1;
+        sideX *= 2;
+        sideY *= 2;
+        w = std::floor((x1 - x0) / sideX) + 1;
+        h = std::floor((y1 - y0) / sideY) + 1;
     }
     fineX0_ = x0;
     fineY0_ = y0;
-    fineInverse_ = 1.0 / side;
+    fineInverseX_ = 1.0 / sideX;
+    fineInverseY_ = 1.0 / sideY;
     fineW_ = int32_t(w);
     fineH_ = int32_t(h);
     const size_t cells = size_t(fineW_) * size_t(fineH_);
@@ -199,9 +205,9 @@ bool HashGrid::buildFine() const {
     for (size_t k = 0; k < entries_.size(); ++k) {
         const Aabb& b = entries_[k].box;
         const int32_t cx =
-            std::clamp(int32_t((double(b.min.x) - x0) * fineInverse_), 0, fineW_ - 1);
+            std::clamp(int32_t((double(b.min.x) - x0) * fineInverseX_), 0, fineW_ - 1);
         const int32_t cy =
-            std::clamp(int32_t((double(b.min.y) - y0) * fineInverse_), 0, fineH_ - 1);
+            std::clamp(int32_t((double(b.min.y) - y0) * fineInverseY_), 0, fineH_ - 1);
         fineCells_[k] = uint32_t(cy) * uint32_t(fineW_) + uint32_t(cx);
         ++fineStarts_[fineCells_[k] + 1];
     }
@@ -222,33 +228,37 @@ void HashGrid::crossPairs(const HashGrid& other, std::vector<Pair>& out) const {
     if (entries_.empty() || other.entries_.empty()) {
         // nothing but the large lists below
     } else if (other.buildFine()) {
-        // A box b of other touching a starts in the cells from one left of (below) a's low
-        // corner to a's high corner: b is narrower than the fine cell, with room for rounding.
-        const double inv = other.fineInverse_;
-        const int32_t w = other.fineW_, h = other.fineH_;
+        // A box b of other touching a starts between a's low corner less b's reach and a's
+        // high corner; the cells of those corners bound the search. Clamped as the boxes
+        // were: a box past the edge sits in the edge cell.
         auto cell = [](double t, int32_t n) {
-            return int32_t(std::clamp(std::floor(t), -2.0, double(n) + 1));
+            return int32_t(std::clamp(std::floor(t), -1.0, double(n - 1)));
         };
+        const double invX = other.fineInverseX_, invY = other.fineInverseY_;
+        const double x0 = other.fineX0_, y0 = other.fineY0_;
+        const int32_t w = other.fineW_, h = other.fineH_;
         for (const Entry& a : entries_) {
-            // Clamped as the boxes were: a box past the edge sits in the edge cell.
             const int32_t lx =
-                std::clamp(cell((double(a.box.min.x) - other.fineX0_) * inv, w) - 1, 0, w - 1);
-            const int32_t hx =
-                std::min(cell((double(a.box.max.x) - other.fineX0_) * inv, w), w - 1);
+                std::max(cell((double(a.box.min.x) - other.fineReachX_ - x0) * invX, w), 0);
+            const int32_t hx = cell((double(a.box.max.x) - x0) * invX, w);
             const int32_t ly =
-                std::clamp(cell((double(a.box.min.y) - other.fineY0_) * inv, h) - 1, 0, h - 1);
-            const int32_t hy =
-                std::min(cell((double(a.box.max.y) - other.fineY0_) * inv, h), h - 1);
-            if (lx > hx || ly > hy) continue;
+                std::max(cell((double(a.box.min.y) - other.fineReachY_ - y0) * invY, h), 0);
+            const int32_t hy = cell((double(a.box.max.y) - y0) * invY, h);
+            if (hx < lx || hy < ly) continue;  // below or left of every box
             for (int32_t cy = ly; cy <= hy; ++cy) {
-                // The cells lx .. hx of a row are one run.
+                // The cells lx .. hx of a row are one run. Every candidate is written and
+                // only a hit kept, so that no branch waits on the test.
                 const uint32_t row = uint32_t(cy) * uint32_t(w);
                 const uint32_t from = other.fineStarts_[row + uint32_t(lx)];
                 const uint32_t to = other.fineStarts_[row + uint32_t(hx) + 1];
+                size_t n = out.size();
+                out.resize(n + (to - from));
                 for (uint32_t k = from; k < to; ++k) {
                     const Fine& b = other.fine_[k];
-                    if (a.box.overlaps(b.box)) out.push_back(std::minmax(a.index, b.index));
+                    out[n] = std::minmax(a.index, b.index);
+                    n += a.box.overlaps(b.box);
                 }
+                out.resize(n);
             }
         }
     } else {

@@ -53,8 +53,8 @@ class HashGrid {
     void start(Cells cells);
     void place(const Aabb& box, uint32_t index, float largeLimit);
     void index();
-    // A finer index of this grid's own boxes in cells as large as its largest box, made on
-    // the first cross query after a build; see crossPairs.
+    // A finer index of this grid's own boxes in cells of a fraction of its widest and
+    // tallest box, made on the first cross query after a build; see crossPairs.
     struct Fine {
         Aabb box;
         uint32_t index;
@@ -76,7 +76,9 @@ class HashGrid {
     std::vector<Entry> large_;  // tested against every box
 
     mutable bool fineBuilt_ = false, fineUsable_ = false;
-    mutable double fineX0_ = 0, fineY0_ = 0, fineInverse_ = 1;
+    mutable double fineX0_ = 0, fineY0_ = 0, fineInverseX_ = 1, fineInverseY_ = 1;
+    // How far left of (below) a point it reaches a box of this grid can start.
+    mutable double fineReachX_ = 0, fineReachY_ = 0;
     mutable int32_t fineW_ = 0, fineH_ = 0;
     mutable std::vector<uint32_t> fineStarts_;  // cells row by row
     mutable std::vector<uint32_t> fineCells_;

@@ -185,8 +185,6 @@ void Physics2D::State::findContacts() {
         const Proxy& b = proxies[pair.second];
         return !(a.trigger || b.trigger) || a.object == b.object || !a.shape.overlaps(b.shape);
     });
-    begunPairs.clear();
-    endedPairs.clear();
     contacts.update(pairs, ids, begunPairs, endedPairs);
 
     events.clear();

@@ -67,9 +67,8 @@ bool WorldShape::contains(Vec2 p) const {
     return std::fabs(l.x) <= half_.x && std::fabs(l.y) <= half_.y;
 }
 
-bool WorldShape::overlaps(const WorldShape& o) const {
-    // NaN fails this too. For two upright boxes it is the whole test.
-    if (!bounds_.near(o.bounds_, kTouchSlop)) return false;
+// Past the bounds, which touch.
+bool WorldShape::overlapsCloser(const WorldShape& o) const {
     if (circle_ && o.circle_) {
         // Box2D's own arithmetic, so that pairs at the limit fall the same way.
         const Vec2 d = o.center_ - center_;

@@ -20,10 +20,16 @@ class WorldShape {
     bool isCircle() const { return circle_; }
     // Boundaries included.
     bool contains(Vec2 p) const;
-    // Also when the gap between them is under kTouchSlop.
-    bool overlaps(const WorldShape& o) const;
+    // Also when the gap between them is under kTouchSlop. Inline for the crowd's case: for
+    // two upright boxes the bounds are the whole test.
+    bool overlaps(const WorldShape& o) const {
+        if (!bounds_.near(o.bounds_, kTouchSlop)) return false;  // NaN fails this too
+        if (!(circle_ | rotated_ | o.circle_ | o.rotated_)) return true;
+        return overlapsCloser(o);
+    }
 
   private:
+    bool overlapsCloser(const WorldShape& o) const;
     bool circleVsBox(const WorldShape& box) const;
     bool boxVsBox(const WorldShape& o) const;
     // The point in this box's own frame, relative to its centre.

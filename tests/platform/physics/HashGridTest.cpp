@@ -92,6 +92,41 @@ TEST(HashGridTest, RebuildForgetsTheOldBoxes) {
     EXPECT_EQ(hits, (std::vector<uint32_t>{0, 1}));
 }
 
+// Two grids in shared cells, as the layers use them: every pair across, once, whichever side
+// asks, with crowds of narrow and of flat boxes so that the finer cells differ by axis.
+TEST(HashGridTest, CrossPairsAreExactlyTheOverlapsAcross) {
+    for (bool outliers : {false, true})
+        for (int n : {1, 40, 1500}) {
+            Random random(uint64_t(n) + 19);
+            std::vector<Aabb> boxes = awkwardField(random, n, outliers);
+            std::vector<uint32_t> left, right;
+            for (uint32_t i = 0; i < boxes.size(); ++i) {
+                if (i % 3 == 0) {  // a flat box on the left side
+                    const Vec2 c = boxes[i].min;
+                    if (c.x == c.x) boxes[i] = {c, c + Vec2{random.range(0.1f, 2.0f), 0.05f}};
+                }
+                (i % 3 == 0 ? left : right).push_back(i);
+            }
+            Pairs expected;
+            for (uint32_t i : left)
+                for (uint32_t j : right)
+                    if (boxes[i].valid() && boxes[j].valid() && boxes[i].overlaps(boxes[j]))
+                        expected.push_back(std::minmax(i, j));
+            std::sort(expected.begin(), expected.end());
+            HashGrid a, b;
+            const HashGrid::Cells cells = a.pickCells(boxes);
+            a.build(boxes, left, cells);
+            b.build(boxes, right, cells);
+            for (bool leftAsks : {true, false}) {
+                Pairs got;
+                (leftAsks ? a : b).crossPairs(leftAsks ? b : a, got);
+                std::sort(got.begin(), got.end());
+                EXPECT_EQ(got, expected)
+                    << n << " boxes, outliers " << outliers << ", left asks " << leftAsks;
+            }
+        }
+}
+
 TEST(HashGridTest, AtFindsEveryBoxHoldingThePoint) {
     for (bool outliers : {false, true}) {
         Random random(11);
