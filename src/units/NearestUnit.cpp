@@ -128,15 +128,77 @@ inline void NearestUnit::consider(uint32_t i, engine::Vec2 from, float range, Ac
     }
 }
 
+// One search: the query and the best so far. `reach2` is how far, squared and in cells, a cell
+// may be and still hold the answer.
+struct NearestUnit::Query {
+    engine::Vec2 from;
+    float range;
+    Accept accept;
+    double cell;
+    double margin;
+    Best best;
+    double reach2 = 0;
+    void updateReach() {
+        const double reach = double(std::min(best.distance, range)) / cell + margin;
+        reach2 = reach * reach;
+    }
+};
+
+namespace {
+
+// Gap from place q to cell k along one axis, in cells: 0 when q lies in it.
+double gap(double q, int64_t k) {
+    const double d = double(k) - q;
+    return d > 0 ? d : std::max(0.0, -d - 1);
+}
+
+}  // namespace
+
+inline void NearestUnit::visitCell(Query& q, size_t c) const {
+    const int before = q.best.index;
+    for (uint32_t k = cellStart_[c], end = cellStart_[c + 1]; k < end; ++k)
+        consider(cellItems_[k], q.from, q.range, q.accept, q.best);
+    if (q.best.index != before) q.updateReach();
+}
+
+// Cells lo..hi of a line, walked outwards from the one nearest to the query along it (whose
+// place on the line is `at`); a cell out of reach ends that direction, as every further cell is
+// farther still.
+void NearestUnit::visitLine(Query& q, double across2, double at, int64_t atCell, int64_t lo,
+                            int64_t hi, size_t first, size_t stride) const {
+    if (lo > hi) return;
+    const int64_t start = std::clamp(atCell, lo, hi);
+    const double g = gap(at, start);
+    if (across2 + g * g > q.reach2) return;
+    visitCell(q, first + size_t(start) * stride);
+    // Above the start the gap is k - at, below it at - k - 1.
+    for (int64_t k = start + 1; k <= hi; ++k) {
+        const double d = double(k) - at;
+        if (across2 + d * d > q.reach2) break;
+        visitCell(q, first + size_t(k) * stride);
+    }
+    for (int64_t k = start - 1; k >= lo; --k) {
+        const double d = at - double(k) - 1;
+        if (across2 + d * d > q.reach2) break;
+        visitCell(q, first + size_t(k) * stride);
+    }
+}
+
 int NearestUnit::nearest(engine::Vec2 from, float range, Accept accept, int hint) const {
     if (!finite(from) || !(range >= 0)) return -1;
-    Best best;
+    // Rounding in the binning and in float distances, plus how far binned entries moved.
+    const double margin = (double(slack_) + 1e-5 * (double(scale_) + std::fabs(double(from.x)) +
+                                                    std::fabs(double(from.y)) + cell_)) /
+                          cell_;
+    Query q{from, range, accept, cell_, margin, {}};
+    Best& best = q.best;
     // The best is the least (distance, index) of the accepted entries, whatever is looked at
     // first; a near first guess lets the search below stop early.
     if (hint >= 0 && size_t(hint) < at_.size() && state_[size_t(hint)] != kLeftOut)
         consider(uint32_t(hint), from, range, accept, best);
     for (uint32_t i : looseList_) consider(i, from, range, accept, best);
     if (width_ == 0) return best.index;
+    q.updateReach();
 
     // Everything below is in cells. The query's cell may lie outside the grid; it is held far
     // inside the int range, which only makes the ring bounds smaller, so still safe.
@@ -145,54 +207,10 @@ int NearestUnit::nearest(engine::Vec2 from, float range, Accept accept, int hint
     const int64_t qx = int64_t(std::clamp(std::floor(u), -kFar, kFar));
     const int64_t qy = int64_t(std::clamp(std::floor(v), -kFar, kFar));
     const int64_t maxX = width_ - 1, maxY = height_ - 1;
-    auto outside = [](int64_t q, int64_t hi) { return q < 0 ? -q : (q > hi ? q - hi : 0); };
+    auto outside = [](int64_t c, int64_t hi) { return c < 0 ? -c : (c > hi ? c - hi : 0); };
     const int64_t r0 = std::max(outside(qx, maxX), outside(qy, maxY));
     const int64_t rMax =
         std::max({std::abs(qx), std::abs(qx - maxX), std::abs(qy), std::abs(qy - maxY)});
-    // Rounding in the binning and in float distances, plus how far binned entries moved.
-    const double margin = (double(slack_) + 1e-5 * (double(scale_) + std::fabs(double(from.x)) +
-                                                    std::fabs(double(from.y)) + cell_)) /
-                          cell_;
-    // How far, squared, a cell may be and still hold the answer.
-    double reach2 = 0;
-    auto updateReach = [&] {
-        const double reach = double(std::min(best.distance, range)) / cell_ + margin;
-        reach2 = reach * reach;
-    };
-    updateReach();
-    // Gap from the query to column (or row) k: 0 when the query lies in it.
-    auto gap = [](double q, int64_t k) {
-        const double d = double(k) - q;
-        return d > 0 ? d : std::max(0.0, -d - 1);
-    };
-    auto visit = [&](size_t c) {
-        const int before = best.index;
-        for (uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k)
-            consider(cellItems_[k], from, range, accept, best);
-        if (best.index != before) updateReach();
-    };
-    // Cells lo..hi of a line, walked outwards from the one nearest to the query along it
-    // (whose place on the line is q); a cell out of reach ends that direction, as every further
-    // cell is farther still.
-    auto line = [&](double across2, double q, int64_t qi, int64_t lo, int64_t hi, size_t first,
-                    size_t stride) {
-        if (lo > hi) return;
-        const int64_t start = std::clamp(qi, lo, hi);
-        const double g = gap(q, start);
-        if (across2 + g * g > reach2) return;
-        visit(first + size_t(start) * stride);
-        // Above the start the gap is k - q, below it q - k - 1.
-        for (int64_t k = start + 1; k <= hi; ++k) {
-            const double d = double(k) - q;
-            if (across2 + d * d > reach2) break;
-            visit(first + size_t(k) * stride);
-        }
-        for (int64_t k = start - 1; k >= lo; --k) {
-            const double d = q - double(k) - 1;
-            if (across2 + d * d > reach2) break;
-            visit(first + size_t(k) * stride);
-        }
-    };
     const size_t w = size_t(width_);
     for (int64_t r = r0; r <= rMax; ++r) {
         const bool down = qy - r >= 0, up = r > 0 && qy + r <= maxY;
@@ -205,13 +223,13 @@ int NearestUnit::nearest(engine::Vec2 from, float range, Accept accept, int hint
         if (up) nearestSide = std::min(nearestSide, gUp);
         if (left) nearestSide = std::min(nearestSide, gLeft);
         if (right) nearestSide = std::min(nearestSide, gRight);
-        if (r > r0 && nearestSide * nearestSide > reach2) break;
+        if (r > r0 && nearestSide * nearestSide > q.reach2) break;
         const int64_t x0 = std::max<int64_t>(qx - r, 0), x1 = std::min(qx + r, maxX);
-        if (down) line(gDown * gDown, u, qx, x0, x1, size_t(qy - r) * w, 1);
-        if (up) line(gUp * gUp, u, qx, x0, x1, size_t(qy + r) * w, 1);
+        if (down) visitLine(q, gDown * gDown, u, qx, x0, x1, size_t(qy - r) * w, 1);
+        if (up) visitLine(q, gUp * gUp, u, qx, x0, x1, size_t(qy + r) * w, 1);
         const int64_t y0 = std::max<int64_t>(qy - r + 1, 0), y1 = std::min(qy + r - 1, maxY);
-        if (left) line(gLeft * gLeft, v, qy, y0, y1, size_t(qx - r), w);
-        if (right) line(gRight * gRight, v, qy, y0, y1, size_t(qx + r), w);
+        if (left) visitLine(q, gLeft * gLeft, v, qy, y0, y1, size_t(qx - r), w);
+        if (right) visitLine(q, gRight * gRight, v, qy, y0, y1, size_t(qx + r), w);
     }
     return best.index;
 }

@@ -56,6 +56,10 @@ class NearestUnit {
     };
     [[gnu::always_inline]] void consider(uint32_t i, engine::Vec2 from, float range, Accept accept,
                                          Best& best) const;
+    struct Query;
+    [[gnu::always_inline]] void visitCell(Query& q, size_t c) const;
+    void visitLine(Query& q, double across2, double at, int64_t atCell, int64_t lo, int64_t hi,
+                   size_t first, size_t stride) const;
 
     std::vector<engine::Vec2> at_;      // where each entry stands now
     std::vector<engine::Vec2> binned_;  // where it stood when it was put in its cell
