@@ -212,7 +212,7 @@ void Physics2D::State::notify(size_t self, size_t other, bool began) {
     for (size_t i = 0; i < count; ++i) {
         if (!go || !live(self) || !live(other) || i >= go->components().size()) return;
         Component& c = *go->components()[i];
-        if (!c.isActiveAndEnabled()) continue;
+        if (!c.hearsContacts(began) || !c.isActiveAndEnabled()) continue;
         Collider2D& with = *proxies[other].collider;
         if (began)
             c.contactBegin(with);

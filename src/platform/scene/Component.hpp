@@ -56,8 +56,12 @@ class Component : public Object {
     virtual void tick() { unusedHooks_ |= kTickHook; }
     virtual void physicsTick() { unusedHooks_ |= kPhysicsTickHook; }
     virtual void lateTick() { unusedHooks_ |= kLateTickHook; }
-    virtual void contactBegin(Collider2D&) {}
-    virtual void contactEnd(Collider2D&) {}
+    virtual void contactBegin(Collider2D&) { unusedHooks_ |= kContactBeginHook; }
+    virtual void contactEnd(Collider2D&) { unusedHooks_ |= kContactEndHook; }
+    // False once the base version ran: the type does not listen, and contacts skip it.
+    bool hearsContacts(bool began) const {
+        return !(unusedHooks_ & (began ? kContactBeginHook : kContactEndHook));
+    }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -98,7 +102,8 @@ class Component : public Object {
     void scheduleCallback(std::function<void()> call, std::string name, double delay,
                           double period);
 
-    static constexpr uint8_t kTickHook = 1, kPhysicsTickHook = 2, kLateTickHook = 4;
+    static constexpr uint8_t kTickHook = 1, kPhysicsTickHook = 2, kLateTickHook = 4,
+                             kContactBeginHook = 8, kContactEndHook = 16;
 
     GameObject* object_ = nullptr;
     size_t slot_ = SIZE_MAX;              // place in the world's frame list

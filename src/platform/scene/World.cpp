@@ -373,7 +373,10 @@ void World::unregister(Component& c) {
     if (it != byType_.end()) it->second.gone.push_back(&c);
     componentsDirty_ = true;
     c.destroyPending_ = true;
-    if (c.slot_ < components_.size() && components_[c.slot_] == &c) components_[c.slot_] = nullptr;
+    if (c.slot_ < components_.size() && components_[c.slot_] == &c) {
+        components_[c.slot_] = nullptr;
+        firstHole_ = std::min(firstHole_, c.slot_);
+    }
     c.slot_ = SIZE_MAX;
 }
 
@@ -431,8 +434,9 @@ void World::flushDestroys() {
 void World::compact() {
     // Only between frames: the hook loops walk this list by index.
     if (componentsDirty_) {
-        size_t kept = 0;
-        for (size_t i = 0; i < components_.size(); ++i) {
+        // Everything before the first hole stays where it is.
+        size_t kept = std::min(firstHole_, components_.size());
+        for (size_t i = kept; i < components_.size(); ++i) {
             Component* c = components_[i];
             if (!c) continue;
             c->slot_ = kept;
@@ -443,6 +447,7 @@ void World::compact() {
         hooks_.resize(kept);
         for (auto& [type, list] : byType_) list.flushGone();
         componentsDirty_ = false;
+        firstHole_ = SIZE_MAX;
     }
 }
 

@@ -177,6 +177,7 @@ class World {
     std::vector<Component*> components_;  // creation order, compacted at frame end
     std::vector<uint8_t> hooks_;          // per entry: the frame hooks it may still use
     bool componentsDirty_ = false;
+    size_t firstHole_ = SIZE_MAX;
     template <class Hook>
     void runHook(uint8_t bit, Hook hook);
     std::vector<Ref<Component>> toBegin_;
