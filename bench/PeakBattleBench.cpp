@@ -9,6 +9,10 @@
 // stones are dropped over the field and 2 s of frames are timed one by one: each frame is
 // the whole simulation (its fixed step with contacts, every tick and scan, the routines).
 // Frames are 0.02 s, one fixed step each, so no frame catches up a second step.
+// On one field a smaller battle is also a sparser one: at 250 goblins each troop touches a
+// sixth of the goblins it touches at 2,000. BM_PeakBattleFrameSameCrowd runs the smaller
+// battle on a field shrunk (about the gap between the two armies) until it is as crowded as
+// the full one, so that the cost per unit compares work of the same kind.
 //
 // BM_PeakBox2DStep builds the same bodies in Box2D 2.4 as dynamic sensors (goblins ignore
 // goblins and troops ignore troops, as the collision layers have it), moving as ours move,
@@ -41,15 +45,24 @@ constexpr double kDt = 0.02;
 constexpr int kWarmFrames = 50;    // 1 s: every unit has begun, troops and towers engaged
 constexpr int kTimedFrames = 120;  // 2.4 s, within a stone's 3 s life
 constexpr int kFullEnemies = 2000;
+constexpr float kGapX = -1.5f;  // between the troops' ground and the goblins'
 
 struct Counts {
     int enemies, troops, towers, stones;
+    float spread = 1;  // of the field, in each direction, about the gap between the armies
     int units() const { return enemies + troops + towers + stones; }
 };
 
 Counts countsFor(int enemies) {
     const auto scaled = [&](int full) { return std::max(1, full * enemies / kFullEnemies); };
     return {enemies, scaled(500), scaled(25), scaled(100)};
+}
+
+// As many units to the square unit as the full battle has.
+Counts sameCrowdCountsFor(int enemies) {
+    Counts n = countsFor(enemies);
+    n.spread = std::sqrt(float(enemies) / float(kFullEnemies));
+    return n;
 }
 
 const engine::Template& templateNamed(const char* name) {
@@ -64,14 +77,18 @@ class PeakBattle {
     explicit PeakBattle(const Counts& n) : counts(n) {
         battle = &bench::loadFixtureMission(world, kDt);
         engine::Random& random = world.random();
+        // A place drawn over the full field, drawn in by the spread.
+        const auto at = [&](float x0, float x1, float y0, float y1) {
+            const float x = random.range(x0, x1), y = random.range(y0, y1);
+            if (n.spread == 1) return engine::Vec3(x, y, 0);
+            return engine::Vec3(kGapX + (x - kGapX) * n.spread, y * n.spread, 0);
+        };
         const char* goblins[] = {"GoblinA", "GoblinB", "GoblinC"};
         for (int i = 0; i < n.enemies; ++i)
-            world.instantiate(templateNamed(goblins[i % 3]),
-                              {random.range(-1.0f, 9.0f), random.range(-3.5f, 3.5f), 0});
+            world.instantiate(templateNamed(goblins[i % 3]), at(-1.0f, 9.0f, -3.5f, 3.5f));
         const char* troops[] = {"Troop1", "Troop2", "Troop3", "Troop4"};
         for (int i = 0; i < n.troops; ++i)
-            world.instantiate(templateNamed(troops[i % 4]),
-                              {random.range(-5.5f, -2.0f), random.range(-3.5f, 3.5f), 0});
+            world.instantiate(templateNamed(troops[i % 4]), at(-5.5f, -2.0f, -3.5f, 3.5f));
         const char* towers[] = {"ArcherTower", "CrossbowTower", "LongbowTower", "RedTower"};
         for (int i = 0; i < n.towers; ++i)
             world.instantiate(templateNamed(towers[i % 4]),
@@ -81,8 +98,7 @@ class PeakBattle {
         battle->Attack = true;
         for (int f = 0; f < kWarmFrames; ++f) world.step(kDt);
         const engine::Template& stone = templateNamed("Stone");
-        for (int i = 0; i < n.stones; ++i)
-            world.instantiate(stone, {random.range(-6.0f, 9.0f), random.range(-2.0f, 6.0f), 0});
+        for (int i = 0; i < n.stones; ++i) world.instantiate(stone, at(-6.0f, 9.0f, -2.0f, 6.0f));
         world.step(kDt);
     }
 
@@ -118,8 +134,7 @@ double timed(F&& f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-void BM_PeakBattleFrame(benchmark::State& state) {
-    const Counts n = countsFor(static_cast<int>(state.range(0)));
+void runPeakFrames(benchmark::State& state, const Counts& n) {
     PeakBattle b(n);
     Samples samples;
     auto& physics = b.world.system<engine::Physics2D>();
@@ -139,9 +154,22 @@ void BM_PeakBattleFrame(benchmark::State& state) {
     for (auto* e : b.world.findAll<hillhold::EnemyController>()) walking += e->isDead ? 0 : 1;
     state.counters["goblins"] = walking;
 }
+
+void BM_PeakBattleFrame(benchmark::State& state) {
+    runPeakFrames(state, countsFor(static_cast<int>(state.range(0))));
+}
 BENCHMARK(BM_PeakBattleFrame)
     ->Arg(250)
     ->Arg(kFullEnemies)
+    ->Iterations(kTimedFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_PeakBattleFrameSameCrowd(benchmark::State& state) {
+    runPeakFrames(state, sameCrowdCountsFor(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_PeakBattleFrameSameCrowd)
+    ->Arg(250)
     ->Iterations(kTimedFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

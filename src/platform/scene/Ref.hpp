@@ -61,6 +61,12 @@ class Ref {
         std::swap(life_, o.life_);
         return *this;
     }
+    // Pointing again at the object already held touches no count (units re-aim every frame).
+    Ref& operator=(T* p) {
+        const Life* l = p ? static_cast<const Object*>(p)->life() : nullptr;
+        if (p == ptr_ && l == life_) return *this;
+        return *this = Ref(p);
+    }
     ~Ref() { Object::release(life_); }
 
     T* get() const { return life_ && life_->alive ? ptr_ : nullptr; }
