@@ -14,6 +14,12 @@ constexpr uint8_t kBinned = 0;
 constexpr uint8_t kLoose = 1;    // looked at by every query
 constexpr uint8_t kLeftOut = 2;  // never the answer of this snapshot
 
+// Entries to a cell, on average over the spread: fewer cells to step through for a query far
+// from the units, and the entries of a cell side by side in memory.
+constexpr double kPerCell = 2;
+
+constexpr uint32_t kNoSlot = UINT32_MAX;  // not in any cell
+
 // Below this many entries a plain scan is as quick as the grid.
 constexpr size_t kMinGrid = 16;
 
@@ -32,6 +38,7 @@ void NearestUnit::build(const std::vector<engine::Vec2>& at, const std::vector<u
     at_ = at;
     binned_ = at;
     state_.assign(n, kBinned);
+    slotOf_.assign(n, kNoSlot);
     looseList_.clear();
     slack_ = 0;
     scale_ = 0;
@@ -71,7 +78,7 @@ void NearestUnit::build(const std::vector<engine::Vec2>& at, const std::vector<u
     // entry along its length.
     const double w = maxX - minX, h = maxY - minY;
     const double m = double(binned);
-    double cell = std::max(std::sqrt(w * h / m), std::max(w, h) / m);
+    double cell = std::max(std::sqrt(kPerCell * w * h / m), kPerCell * std::max(w, h) / m);
     if (!(cell > 0) || !std::isfinite(cell)) cell = 1;
     minX_ = minX;
     minY_ = minY;
@@ -92,15 +99,23 @@ void NearestUnit::build(const std::vector<engine::Vec2>& at, const std::vector<u
     }
     for (size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
     cellItems_.resize(binned);
+    cellAt_.resize(binned);
     std::vector<uint32_t>& fill = fill_;
     fill.assign(cellStart_.begin(), cellStart_.end() - 1);
-    for (size_t i = 0; i < n; ++i)
-        if (state_[i] == kBinned) cellItems_[fill[cellOf[i]]++] = uint32_t(i);
+    for (size_t i = 0; i < n; ++i) {
+        if (state_[i] != kBinned) continue;
+        const uint32_t k = fill[cellOf[i]]++;
+        cellItems_[k] = uint32_t(i);
+        cellAt_[k] = at[i];
+        slotOf_[i] = k;
+    }
 }
 
 void NearestUnit::move(uint32_t i, engine::Vec2 at) {
     if (i >= at_.size() || state_[i] == kLeftOut) return;
     at_[i] = at;
+    // Still listed in its cell when it went loose, so the cell's copy follows it too.
+    if (slotOf_[i] != kNoSlot) cellAt_[slotOf_[i]] = at;
     if (state_[i] == kLoose) return;
     const float d = (at - binned_[i]).length();
     if (finite(at) && d <= cell_) {
@@ -114,7 +129,12 @@ void NearestUnit::move(uint32_t i, engine::Vec2 at) {
 
 inline void NearestUnit::consider(uint32_t i, engine::Vec2 from, float range, Accept accept,
                                   Best& best) const {
-    const float d2 = (at_[i] - from).lengthSquared();
+    consider(i, at_[i], from, range, accept, best);
+}
+
+inline void NearestUnit::consider(uint32_t i, engine::Vec2 at, engine::Vec2 from, float range,
+                                  Accept accept, Best& best) const {
+    const float d2 = (at - from).lengthSquared();
     // A larger square cannot give a smaller root; it can only tie, which an earlier entry wins.
     if (d2 > best.squared && !(best.index >= 0 && int(i) < best.index)) return;
     const float d = std::sqrt(d2);  // what length() gives
@@ -157,7 +177,7 @@ double gap(double q, int64_t k) {
 inline void NearestUnit::visitCell(Query& q, size_t c) const {
     const int before = q.best.index;
     for (uint32_t k = cellStart_[c], end = cellStart_[c + 1]; k < end; ++k)
-        consider(cellItems_[k], q.from, q.range, q.accept, q.best);
+        consider(cellItems_[k], cellAt_[k], q.from, q.range, q.accept, q.best);
     if (q.best.index != before) q.updateReach();
 }
 
@@ -200,36 +220,26 @@ int NearestUnit::nearest(engine::Vec2 from, float range, Accept accept, int hint
     if (width_ == 0) return best.index;
     q.updateReach();
 
-    // Everything below is in cells. The query's cell may lie outside the grid; it is held far
-    // inside the int range, which only makes the ring bounds smaller, so still safe.
+    // Everything below is in cells. The query's column and row may lie outside the grid; they
+    // are held far inside the int range, which only makes the gaps below smaller, so still safe.
     constexpr double kFar = 1e9;
     const double u = (double(from.x) - minX_) / cell_, v = (double(from.y) - minY_) / cell_;
     const int64_t qx = int64_t(std::clamp(std::floor(u), -kFar, kFar));
     const int64_t qy = int64_t(std::clamp(std::floor(v), -kFar, kFar));
     const int64_t maxX = width_ - 1, maxY = height_ - 1;
-    auto outside = [](int64_t c, int64_t hi) { return c < 0 ? -c : (c > hi ? c - hi : 0); };
-    const int64_t r0 = std::max(outside(qx, maxX), outside(qy, maxY));
-    const int64_t rMax =
-        std::max({std::abs(qx), std::abs(qx - maxX), std::abs(qy), std::abs(qy - maxY)});
-    const size_t w = size_t(width_);
-    for (int64_t r = r0; r <= rMax; ++r) {
-        const bool down = qy - r >= 0, up = r > 0 && qy + r <= maxY;
-        const bool left = r > 0 && qx - r >= 0, right = r > 0 && qx + r <= maxX;
-        const double gDown = gap(v, qy - r), gUp = gap(v, qy + r);
-        const double gLeft = gap(u, qx - r), gRight = gap(u, qx + r);
-        // Every cell of this ring and the ones after it lies beyond one of the sides left.
-        double nearestSide = std::numeric_limits<double>::infinity();
-        if (down) nearestSide = std::min(nearestSide, gDown);
-        if (up) nearestSide = std::min(nearestSide, gUp);
-        if (left) nearestSide = std::min(nearestSide, gLeft);
-        if (right) nearestSide = std::min(nearestSide, gRight);
-        if (r > r0 && nearestSide * nearestSide > q.reach2) break;
-        const int64_t x0 = std::max<int64_t>(qx - r, 0), x1 = std::min(qx + r, maxX);
-        if (down) visitLine(q, gDown * gDown, u, qx, x0, x1, size_t(qy - r) * w, 1);
-        if (up) visitLine(q, gUp * gUp, u, qx, x0, x1, size_t(qy + r) * w, 1);
-        const int64_t y0 = std::max<int64_t>(qy - r + 1, 0), y1 = std::min(qy + r - 1, maxY);
-        if (left) visitLine(q, gLeft * gLeft, v, qy, y0, y1, size_t(qx - r), w);
-        if (right) visitLine(q, gRight * gRight, v, qy, y0, y1, size_t(qx + r), w);
+    // Column by column outwards from the query's own, each walked outwards from the query's
+    // row; a column out of reach ends that direction, as every further one is farther still.
+    const int64_t start = std::clamp(qx, int64_t(0), maxX);
+    auto column = [&](int64_t cx) {
+        const double g = gap(u, cx);
+        if (g * g > q.reach2) return false;
+        visitLine(q, g * g, v, qy, 0, maxY, size_t(cx), size_t(width_));
+        return true;
+    };
+    column(start);
+    for (int64_t cx = start - 1; cx >= 0 && column(cx); --cx) {
+    }
+    for (int64_t cx = start + 1; cx <= maxX && column(cx); ++cx) {
     }
     return best.index;
 }

@@ -56,6 +56,8 @@ class NearestUnit {
     };
     [[gnu::always_inline]] void consider(uint32_t i, engine::Vec2 from, float range, Accept accept,
                                          Best& best) const;
+    [[gnu::always_inline]] void consider(uint32_t i, engine::Vec2 at, engine::Vec2 from,
+                                         float range, Accept accept, Best& best) const;
     struct Query;
     [[gnu::always_inline]] void visitCell(Query& q, size_t c) const;
     void visitLine(Query& q, double across2, double at, int64_t atCell, int64_t lo, int64_t hi,
@@ -67,6 +69,8 @@ class NearestUnit {
     std::vector<uint32_t> looseList_;   // looked at by every query
     std::vector<uint32_t> cellStart_;   // cells row by row; entries of a cell in index order
     std::vector<uint32_t> cellItems_;
+    std::vector<engine::Vec2> cellAt_;     // where the entries of cellItems_ stand, side by side
+    std::vector<uint32_t> slotOf_;         // an entry's place in cellItems_
     std::vector<uint32_t> cellOf_, fill_;  // kept between builds, so a build allocates nothing
     double minX_ = 0, minY_ = 0, cell_ = 1;
     int width_ = 0, height_ = 0;
