@@ -274,7 +274,6 @@ class NearestUnitCache final : public engine::System {
     };
     struct Slot {
         const void* list = nullptr;
-        bool skipDead = false;
         size_t size = 0;
         const void* data = nullptr;
         Phase phase;
@@ -293,12 +292,11 @@ class NearestUnitCache final : public engine::System {
         if (!inFrame_) return nullptr;
         Slot* slot = nullptr;
         for (auto& s : slots_)
-            if (s->list == source.list && s->skipDead == source.skipDead) slot = s.get();
+            if (s->list == source.list) slot = s.get();
         if (!slot) {
             slots_.push_back(std::make_unique<Slot>());
             slot = slots_.back().get();
             slot->list = source.list;
-            slot->skipDead = source.skipDead;
         }
         const Phase now = phase();
         if (rebuild || !slot->valid || slot->size != source.size || slot->data != source.data ||
@@ -325,8 +323,7 @@ class NearestUnitCache final : public engine::System {
         slot.leftOut.assign(n, 0);
         slot.snap.who.assign(n, nullptr);
         for (uint32_t i = 0; i < n; ++i)
-            if (!source.entry(source.list, i, source.skipDead, slot.at[i], slot.snap.who[i]))
-                slot.leftOut[i] = 1;
+            if (!source.entry(source.list, i, slot.at[i], slot.snap.who[i])) slot.leftOut[i] = 1;
         slot.snap.grid.build(slot.at, slot.leftOut);
         slot.size = source.size;
         slot.data = source.data;

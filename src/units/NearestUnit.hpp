@@ -84,10 +84,8 @@ struct Source {
     const void* list;
     size_t size;
     const void* data;
-    bool skipDead;
     // Fills position and identity of entry i; false when the entry is to be left out.
-    bool (*entry)(const void* list, uint32_t i, bool skipDead, engine::Vec2& at,
-                  const engine::Component*& who);
+    bool (*entry)(const void* list, uint32_t i, engine::Vec2& at, const engine::Component*& who);
 };
 
 struct Snapshot {
@@ -111,11 +109,10 @@ const Snapshot* snapshotFor(engine::World& world, const Source& source, bool reb
 void moved(const engine::Component& unit);
 
 template <class T>
-bool entryOf(const void* list, uint32_t i, bool skipDead, engine::Vec2& at,
-             const engine::Component*& who) {
+bool entryOf(const void* list, uint32_t i, engine::Vec2& at, const engine::Component*& who) {
     const T* unit = (*static_cast<const std::vector<engine::Ref<T>>*>(list))[i].get();
     who = unit;
-    if (!unit || (skipDead && unit->isDead)) return false;
+    if (!unit) return false;
     at = unit->transform().localPosition().xy();
     return true;
 }
@@ -130,7 +127,8 @@ template <class T>
 T* nearestUnit(engine::World& world, const std::vector<engine::Ref<T>>& list, engine::Vec2 from,
                float range = NearestUnit::kAnyRange, bool skipDead = false,
                const T* hint = nullptr) {
-    const nearest_detail::Source source{&list, list.size(), list.data(), skipDead,
+    // One snapshot of a list serves both kinds of query: the dead are turned away as asked.
+    const nearest_detail::Source source{&list, list.size(), list.data(),
                                         &nearest_detail::entryOf<T>};
     for (bool rebuild : {false, true}) {
         const nearest_detail::Snapshot* snap = nearest_detail::snapshotFor(world, source, rebuild);
