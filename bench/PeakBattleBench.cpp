@@ -11,8 +11,8 @@
 // Frames are 0.02 s, one fixed step each, so no frame catches up a second step.
 // On one field a smaller battle is also a sparser one: at 250 goblins each troop touches a
 // sixth of the goblins it touches at 2,000. BM_PeakBattleFrameSameCrowd runs the smaller
-// battle on a field shrunk (about the gap between the two armies) until it is as crowded as
-// the full one, so that the cost per unit compares work of the same kind.
+// battle with each army's ground shrunk towards its front (the gap between them kept) until it
+// is as crowded as the full battle, so that the cost per unit compares work of the same kind.
 //
 // BM_PeakBox2DStep builds the same bodies in Box2D 2.4 as dynamic sensors (goblins ignore
 // goblins and troops ignore troops, as the collision layers have it), moving as ours move,
@@ -77,18 +77,19 @@ class PeakBattle {
     explicit PeakBattle(const Counts& n) : counts(n) {
         battle = &bench::loadFixtureMission(world, kDt);
         engine::Random& random = world.random();
-        // A place drawn over the full field, drawn in by the spread.
-        const auto at = [&](float x0, float x1, float y0, float y1) {
+        // A place drawn over the full ground, drawn in by the spread towards `anchorX`.
+        const auto at = [&](float x0, float x1, float y0, float y1, float anchorX) {
             const float x = random.range(x0, x1), y = random.range(y0, y1);
             if (n.spread == 1) return engine::Vec3(x, y, 0);
-            return engine::Vec3(kGapX + (x - kGapX) * n.spread, y * n.spread, 0);
+            return engine::Vec3(anchorX + (x - anchorX) * n.spread, y * n.spread, 0);
         };
+        // Each army drawn in towards its front, so the gap between them stays.
         const char* goblins[] = {"GoblinA", "GoblinB", "GoblinC"};
         for (int i = 0; i < n.enemies; ++i)
-            world.instantiate(templateNamed(goblins[i % 3]), at(-1.0f, 9.0f, -3.5f, 3.5f));
+            world.instantiate(templateNamed(goblins[i % 3]), at(-1.0f, 9.0f, -3.5f, 3.5f, -1.0f));
         const char* troops[] = {"Troop1", "Troop2", "Troop3", "Troop4"};
         for (int i = 0; i < n.troops; ++i)
-            world.instantiate(templateNamed(troops[i % 4]), at(-5.5f, -2.0f, -3.5f, 3.5f));
+            world.instantiate(templateNamed(troops[i % 4]), at(-5.5f, -2.0f, -3.5f, 3.5f, -2.0f));
         const char* towers[] = {"ArcherTower", "CrossbowTower", "LongbowTower", "RedTower"};
         for (int i = 0; i < n.towers; ++i)
             world.instantiate(templateNamed(towers[i % 4]),
@@ -98,7 +99,8 @@ class PeakBattle {
         battle->Attack = true;
         for (int f = 0; f < kWarmFrames; ++f) world.step(kDt);
         const engine::Template& stone = templateNamed("Stone");
-        for (int i = 0; i < n.stones; ++i) world.instantiate(stone, at(-6.0f, 9.0f, -2.0f, 6.0f));
+        for (int i = 0; i < n.stones; ++i)
+            world.instantiate(stone, at(-6.0f, 9.0f, -2.0f, 6.0f, kGapX));
         world.step(kDt);
     }
 
