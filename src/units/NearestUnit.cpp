@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <typeinfo>
 
 #include "platform/scene/System.hpp"
 
@@ -278,6 +279,9 @@ class NearestUnitCache final : public engine::System {
         const void* data = nullptr;
         Phase phase;
         bool valid = false;
+        // Every entry is of the list's type itself, so a unit of another type is not in it.
+        const std::type_info* type = nullptr;
+        bool exactTypes = false;
         Snapshot snap;
         std::vector<engine::Vec2> at;
         std::vector<uint8_t> leftOut;
@@ -311,6 +315,7 @@ class NearestUnitCache final : public engine::System {
         for (auto& s : slots_) {
             Slot& slot = *s;
             if (!slot.valid || !(slot.phase == now)) continue;
+            if (slot.exactTypes && typeid(unit) != *slot.type) continue;
             const int i = slot.snap.indexOf(&unit);
             if (i >= 0) slot.snap.grid.move(uint32_t(i), unit.transform().localPosition().xy());
         }
@@ -322,8 +327,15 @@ class NearestUnitCache final : public engine::System {
         slot.at.assign(n, engine::Vec2{});
         slot.leftOut.assign(n, 0);
         slot.snap.who.assign(n, nullptr);
-        for (uint32_t i = 0; i < n; ++i)
-            if (!source.entry(source.list, i, slot.at[i], slot.snap.who[i])) slot.leftOut[i] = 1;
+        slot.type = source.type;
+        slot.exactTypes = true;
+        for (uint32_t i = 0; i < n; ++i) {
+            if (!source.entry(source.list, i, slot.at[i], slot.snap.who[i])) {
+                slot.leftOut[i] = 1;
+                continue;
+            }
+            if (typeid(*slot.snap.who[i]) != *source.type) slot.exactTypes = false;
+        }
         slot.snap.grid.build(slot.at, slot.leftOut);
         slot.size = source.size;
         slot.data = source.data;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/math/Vec.hpp"
@@ -84,6 +85,7 @@ struct Source {
     const void* list;
     size_t size;
     const void* data;
+    const std::type_info* type;  // the list's element type
     // Fills position and identity of entry i; false when the entry is to be left out.
     bool (*entry)(const void* list, uint32_t i, engine::Vec2& at, const engine::Component*& who);
 };
@@ -128,7 +130,7 @@ T* nearestUnit(engine::World& world, const std::vector<engine::Ref<T>>& list, en
                float range = NearestUnit::kAnyRange, bool skipDead = false,
                const T* hint = nullptr) {
     // One snapshot of a list serves both kinds of query: the dead are turned away as asked.
-    const nearest_detail::Source source{&list, list.size(), list.data(),
+    const nearest_detail::Source source{&list, list.size(), list.data(), &typeid(T),
                                         &nearest_detail::entryOf<T>};
     for (bool rebuild : {false, true}) {
         const nearest_detail::Snapshot* snap = nearest_detail::snapshotFor(world, source, rebuild);
