@@ -15,8 +15,8 @@ constexpr uint8_t kBinned = 0;
 constexpr uint8_t kLoose = 1;    // looked at by every query
 constexpr uint8_t kLeftOut = 2;  // never the answer of this snapshot
 
-// Entries to a cell, on average over the spread: fewer cells to step through for a query far
-// from the units, and the entries of a cell side by side in memory.
+// Entries to a cell, on average over the spread: a query far from the units steps through
+// fewer cells, and the few more entries it looks at lie side by side.
 constexpr double kPerCell = 2;
 
 constexpr uint32_t kNoSlot = UINT32_MAX;  // not in any cell
