@@ -334,7 +334,8 @@ class NearestUnitCache final : public engine::System {
                 slot.leftOut[i] = 1;
                 continue;
             }
-            if (typeid(*slot.snap.who[i]) != *source.type) slot.exactTypes = false;
+            const engine::Component& unit = *slot.snap.who[i];
+            if (typeid(unit) != *source.type) slot.exactTypes = false;
         }
         slot.snap.grid.build(slot.at, slot.leftOut);
         slot.size = source.size;
