@@ -9,6 +9,9 @@ class MainMenuController : public Singleton<MainMenuController> {
   public:
     // Refreshes the coins label and the statistics board.
     void UpdateMoney();
+    // Show / hide the button to the coin-pack shop after a purchase attempt; each clicks.
+    void ActivateGTSB();
+    void DeactivateGTSB();
 };
 
 }  // namespace hillhold
