@@ -31,6 +31,24 @@ bool plain(unsigned char c) {
            c == '.' || c == '-';
 }
 
+// A few bytes of a damaged line for a message: printable ASCII as it is, anything else as
+// \xNN, so that a report stays one short line and no terminal escape gets through.
+std::string excerpt(std::string_view bytes) {
+    constexpr size_t kShown = 32;
+    std::string out;
+    for (unsigned char c : bytes.substr(0, kShown)) {
+        if (c >= 0x20 && c < 0x7f && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            char buf[5];
+            std::snprintf(buf, sizeof buf, "\\x%02X", c);
+            out += buf;
+        }
+    }
+    if (bytes.size() > kShown) out += "...";
+    return out;
+}
+
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -107,7 +125,7 @@ bool SettingsFormat::decode(std::string_view text, Values& values, std::string& 
         const size_t start = at;
         at = nl + 1;
         if (line == 1) {
-            if (l != kHeader) return fail("unsupported version '" + std::string(l) + "'");
+            if (l != kHeader) return fail("unsupported version '" + excerpt(l) + "'");
             continue;
         }
         const std::string where = "line " + std::to_string(line);

@@ -34,6 +34,13 @@ void SettingsStore::open(std::unique_ptr<StoreBackend> backend) {
     if (!backend_) return;
 
     std::string text, why;
+    // A second copy of the game on the same store reads it but never writes it, so neither
+    // copy's progress is lost behind the other's back.
+    std::string busy;
+    if (!backend_->claim(busy)) {
+        readOnly_ = true;
+        report(busy + "; this run will not save its settings");
+    }
     const auto read = backend_->read(text, why);
     if (read == StoreBackend::Read::Absent) return;
     if (read == StoreBackend::Read::Ok && SettingsFormat::decode(text, values_, why)) return;
@@ -42,6 +49,10 @@ void SettingsStore::open(std::unique_ptr<StoreBackend> backend) {
                                  ? "settings " + backend_->location() + " is damaged (" + why + ")"
                                  : "settings unreadable: " + why;
     std::string where, error;
+    if (readOnly_) {
+        report(what + "; left to the program that holds it; starting with empty settings");
+        return;
+    }
     if (backend_->setAside(where, error)) {
         report(what + "; kept as " + where + "; starting with empty settings");
     } else {

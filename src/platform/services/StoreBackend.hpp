@@ -10,6 +10,9 @@ class StoreBackend {
     enum class Read { Ok, Absent, Failed };
 
     virtual ~StoreBackend() = default;
+    // Claims the store for this program before it is read; false, with error, when another
+    // running program holds it (its saves would overwrite each other's).
+    virtual bool claim(std::string& /*error*/) { return true; }
     // Fills text (Ok), reports that nothing is stored yet (Absent), or fills error (Failed).
     virtual Read read(std::string& text, std::string& error) = 0;
     // Replaces the stored text as one step: after a crash the old or the new text is there,
