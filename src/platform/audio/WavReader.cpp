@@ -1,5 +1,6 @@
 #include "platform/audio/WavReader.hpp"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -72,8 +73,17 @@ bool readWav(std::string_view b, WavData& out, std::string& why) {
     out.samples.assign(data.size() / frame, 0.0f);
     for (size_t i = 0; i < out.samples.size(); ++i) {
         float sum = 0;
-        for (int c = 0; c < channels; ++c)
-            sum += sampleOf(data, i * frame + static_cast<size_t>(c) * width, bits, isFloat);
+        for (int c = 0; c < channels; ++c) {
+            const float v =
+                sampleOf(data, i * frame + static_cast<size_t>(c) * width, bits, isFloat);
+            // One NaN would silence, or deafen, every sound mixed with it.
+            if (!std::isfinite(v)) {
+                why = "sample " + std::to_string(i) + " is not a finite number";
+                out.samples.clear();
+                return false;
+            }
+            sum += v;
+        }
         out.samples[i] = sum / static_cast<float>(channels);
     }
     return true;
