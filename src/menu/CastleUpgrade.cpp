@@ -58,7 +58,7 @@ struct CastleRow {
 };
 
 constexpr CastleRow kHealth[] = {
-    {200, "150", 150}, {300, "500", 500},         {500, "1000", 1000},
+    {200, "150", 150},   {300, "500", 500},      {500, "1000", 1000},
     {750, "5000", 5000}, {1000, "Max Level", 0},
 };
 constexpr CastleRow kBuildPoints[] = {
@@ -66,12 +66,12 @@ constexpr CastleRow kBuildPoints[] = {
 };
 // By energy storage 100, 150, ... 400.
 constexpr CastleRow kEnergy[] = {
-    {0, "500", 500},     {0, "1500", 1500},   {0, "2500", 2500},   {0, "4000", 4000},
-    {0, "6500", 6500},   {0, "10000", 10000}, {0, "Max Level", 0},
+    {0, "500", 500},   {0, "1500", 1500},   {0, "2500", 2500},   {0, "4000", 4000},
+    {0, "6500", 6500}, {0, "10000", 10000}, {0, "Max Level", 0},
 };
 constexpr CastleRow kTurret[] = {
-    {50, "250", 250}, {100, "1000", 1000}, {200, "2000", 2000}, {250, "3000", 3000},
-    {300, "Max Level", 0},
+    {50, "250", 250},    {100, "1000", 1000},   {200, "2000", 2000},
+    {250, "3000", 3000}, {300, "Max Level", 0},
 };
 
 constexpr int kEnergyStep = 50;
@@ -147,8 +147,8 @@ void CastleUpgrade::BuyHealth() {
 void CastleUpgrade::BuyBuildPoints() {
     GameManager* gm = GameManager::instance.get();
     if (!gm) return;
-    buyRow(gm->CastleBuildPoints, gm->CastleBuildPoints, 1, 4, kBuildPoints,
-           gm->CastleBuildPoints, BuySpotButton, SpotPrice, [this] {
+    buyRow(gm->CastleBuildPoints, gm->CastleBuildPoints, 1, 4, kBuildPoints, gm->CastleBuildPoints,
+           BuySpotButton, SpotPrice, [this] {
                CheckBuildPoints();
                UpdateBuildPointText();
            });
@@ -158,8 +158,8 @@ void CastleUpgrade::BuyEnergyStorage() {
     GameManager* gm = GameManager::instance.get();
     if (!gm) return;
     const int storage = storageOf(*gm);
-    buyRow(gm->Energy, storage, kEnergyStep, 400, kEnergy, energyLine(storage),
-           BuytratorageButton, EnergyUpgradePrice, [this] {
+    buyRow(gm->Energy, storage, kEnergyStep, 400, kEnergy, energyLine(storage), BuytratorageButton,
+           EnergyUpgradePrice, [this] {
                CheckEnergyStorageAmount();
                UpdateStorageAmountText();
            });

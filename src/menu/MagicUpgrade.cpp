@@ -73,10 +73,8 @@ constexpr ShopRow kFireWall[] = {
     {"Upgrade", "Max Level", 0, "Level 4"},
 };
 constexpr ShopRow kTime[] = {
-    {"Unlock", "250", 250, "Slows Down Enemies"},
-    {"Upgrade", "500", 500, "Level 1"},
-    {"Upgrade", "1500", 1500, "Level 2"},
-    {"Upgrade", "2500", 2500, "Level 3"},
+    {"Unlock", "250", 250, "Slows Down Enemies"}, {"Upgrade", "500", 500, "Level 1"},
+    {"Upgrade", "1500", 1500, "Level 2"},         {"Upgrade", "2500", 2500, "Level 3"},
     {"Upgrade", "Max Level", 0, "Level 4"},
 };
 constexpr ShopRow kTroopBoost[] = {
@@ -88,20 +86,14 @@ constexpr ShopRow kTroopBoost[] = {
     {"Upgrade", "Max Level", 0, "Level 5"},
 };
 constexpr ShopRow kRockFall[] = {
-    {"Unlock", "750", 750, "Drops Deadly Stones"},
-    {"Upgrade", "1000", 1000, "Level 1"},
-    {"Upgrade", "1500", 1500, "Level 2"},
-    {"Upgrade", "3000", 3000, "Level 3"},
-    {"Upgrade", "4500", 4500, "Level 4"},
-    {"Upgrade", "Max Level", 0, "Level 5"},
+    {"Unlock", "750", 750, "Drops Deadly Stones"}, {"Upgrade", "1000", 1000, "Level 1"},
+    {"Upgrade", "1500", 1500, "Level 2"},          {"Upgrade", "3000", 3000, "Level 3"},
+    {"Upgrade", "4500", 4500, "Level 4"},          {"Upgrade", "Max Level", 0, "Level 5"},
 };
 constexpr ShopRow kEnergyReplen[] = {
-    {"Unlock", "1000", 1000, "Replenishes Energy"},
-    {"Upgrade", "1250", 1250, "Level 1"},
-    {"Upgrade", "2000", 2000, "Level 2"},
-    {"Upgrade", "3000", 3000, "Level 3"},
-    {"Upgrade", "4000", 4000, "Level 4"},
-    {"Upgrade", "Max Level", 0, "Level 5"},
+    {"Unlock", "1000", 1000, "Replenishes Energy"}, {"Upgrade", "1250", 1250, "Level 1"},
+    {"Upgrade", "2000", 2000, "Level 2"},           {"Upgrade", "3000", 3000, "Level 3"},
+    {"Upgrade", "4000", 4000, "Level 4"},           {"Upgrade", "Max Level", 0, "Level 5"},
 };
 
 // A spell's row, its select button and its markers in the two slots; in spell-number order.
@@ -114,19 +106,29 @@ struct Spell {
 constexpr std::array<Spell, 5> kSpells = {{
     {{&GameManager::FireSpell, kFireWall, &M::FireWallUpgradeButton, &M::FireWallPrice,
       &M::FirewallStats, &M::FireWallButtonText, &M::FireWallAmount},
-     &M::FireWallSelectButton, &M::FireWallSelectImg, &M::S2FireWallSelectImg},
+     &M::FireWallSelectButton,
+     &M::FireWallSelectImg,
+     &M::S2FireWallSelectImg},
     {{&GameManager::TimeSpell, kTime, &M::TimeUpgradeButton, &M::TimePrice, &M::TimeStats,
       &M::TimeButtonText, &M::TimeAmount},
-     &M::TimeSelectButton, &M::TimeSelectImg, &M::S2TimeSelectImg},
-    {{&GameManager::TroopBuffSpell, kTroopBoost, &M::TroopBoostUpgradeButton,
-      &M::TroopBoostPrice, &M::TroopBoostStats, &M::TroopBoostButtonText, &M::TroopBoostAmount},
-     &M::TroopBoostSelectButton, &M::TroopBoostSelectImg, &M::S2TroopBoostSelectImg},
+     &M::TimeSelectButton,
+     &M::TimeSelectImg,
+     &M::S2TimeSelectImg},
+    {{&GameManager::TroopBuffSpell, kTroopBoost, &M::TroopBoostUpgradeButton, &M::TroopBoostPrice,
+      &M::TroopBoostStats, &M::TroopBoostButtonText, &M::TroopBoostAmount},
+     &M::TroopBoostSelectButton,
+     &M::TroopBoostSelectImg,
+     &M::S2TroopBoostSelectImg},
     {{&GameManager::StoneFall, kRockFall, &M::RockFallUpgradeButton, &M::RockFallPrice,
       &M::RockFallStats, &M::RockFallButtonText, &M::RockFallAmount},
-     &M::RockFallSelectButton, &M::RockFallSelectImg, &M::S2RockFallSelectImg},
+     &M::RockFallSelectButton,
+     &M::RockFallSelectImg,
+     &M::S2RockFallSelectImg},
     {{&GameManager::EnergyReplen, kEnergyReplen, &M::EnergyReplenUpgradeButton, &M::EnergyPrice,
       &M::EnergyStats, &M::EnergyButtonText, &M::EnergyAmount},
-     &M::EnergyReplenSelectButton, &M::EnergyReplenSelectImg, &M::S2EnergyReplenSelectImg},
+     &M::EnergyReplenSelectButton,
+     &M::EnergyReplenSelectImg,
+     &M::S2EnergyReplenSelectImg},
 }};
 
 constexpr int kSpellCount = static_cast<int>(kSpells.size());

@@ -43,9 +43,9 @@ namespace {
 // The archer row shows its level one up (level 0 is the nest's first level); the others show
 // the level itself and sell the unlock at level 0. Damage texts start with six spaces.
 constexpr ShopRow kArcher[] = {
-    {nullptr, "300", 300, "Level 1      5 DP"},     {nullptr, "750", 750, "Level 2      10 DP"},
-    {nullptr, "1500", 1500, "Level 3      15 DP"},  {nullptr, "2000", 2000, "Level 4      20 DP"},
-    {nullptr, "3000", 3000, "Level 5      50 DP"},  {nullptr, "Max Level", 0, "Level 6      150 DP"},
+    {nullptr, "300", 300, "Level 1      5 DP"},    {nullptr, "750", 750, "Level 2      10 DP"},
+    {nullptr, "1500", 1500, "Level 3      15 DP"}, {nullptr, "2000", 2000, "Level 4      20 DP"},
+    {nullptr, "3000", 3000, "Level 5      50 DP"}, {nullptr, "Max Level", 0, "Level 6      150 DP"},
 };
 constexpr ShopRow kCrossbow[] = {
     {"Unlock", "250", 250, "High Damage"},
@@ -77,10 +77,10 @@ constexpr std::array<PageRow<T>, 4> kRows = {{
      nullptr, &T::ArcherAmount},
     {&GameManager::Crossbow, kCrossbow, &T::CrossbowUpgradeButton, &T::CrossbowPrice,
      &T::CrossbowStats, &T::CrossBowButtonText, &T::CrossbowAmount},
-    {&GameManager::Longbow, kLongbow, &T::LongbowUpgradeButton, &T::LongbowPrice,
-     &T::LongbowStats, &T::LongbowButtonText, &T::LongbowAmount},
-    {&GameManager::Red, kRed, &T::RedUpgradeButton, &T::RedPrice, &T::RedStats,
-     &T::RedButtonText, &T::RedAmount},
+    {&GameManager::Longbow, kLongbow, &T::LongbowUpgradeButton, &T::LongbowPrice, &T::LongbowStats,
+     &T::LongbowButtonText, &T::LongbowAmount},
+    {&GameManager::Red, kRed, &T::RedUpgradeButton, &T::RedPrice, &T::RedStats, &T::RedButtonText,
+     &T::RedAmount},
 }};
 
 void buy(T& page, const PageRow<T>& row) {

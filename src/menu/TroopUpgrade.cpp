@@ -65,8 +65,8 @@ constexpr ShopRow kLevel4[] = {
 };
 
 constexpr std::array<PageRow<T>, 4> kRows = {{
-    {&GameManager::Level1Troop, kLevel1, &T::Lvl1TroopButton, &T::Lvl1Price, &T::Lvl1Stats,
-     nullptr, &T::Lvl1Amount},
+    {&GameManager::Level1Troop, kLevel1, &T::Lvl1TroopButton, &T::Lvl1Price, &T::Lvl1Stats, nullptr,
+     &T::Lvl1Amount},
     {&GameManager::Level2Troop, kLevel2, &T::Lvl2TroopButton, &T::Lvl2Price, &T::Lvl2Stats,
      &T::Lvl2ButtonText, &T::Lvl2Amount},
     {&GameManager::Level3Troop, kLevel3, &T::Lvl3TroopButton, &T::Lvl3Price, &T::Lvl3Stats,
