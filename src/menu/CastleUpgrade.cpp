@@ -1,7 +1,6 @@
 #include "menu/CastleUpgrade.hpp"
 
 #include <algorithm>
-#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -86,15 +85,11 @@ int energyLine(int storage) {
     return storage % kEnergyStep == 0 ? (storage - 100) / kEnergyStep : -1;
 }
 
-const CastleRow* lineAt(std::span<const CastleRow> table, int line) {
-    return line >= 0 && static_cast<std::size_t>(line) < table.size() ? &table[line] : nullptr;
-}
-
 // Writes a row's price label and shown value; on the top line "Max Level" and the button
 // hidden. A line the table lacks changes nothing.
 void check(std::span<const CastleRow> table, int line, const C::TextRef& priceText,
            const C::ObjectRef& button, int* shown) {
-    const CastleRow* row = lineAt(table, line);
+    const CastleRow* row = rowAt(table, line);
     if (!row) return;
     setLabel(priceText, row->priceLabel);
     if (shown) *shown = row->shown;
@@ -109,13 +104,13 @@ std::string levelText(int level, int shown, const char* unit) {
 
 // One purchase of a row: `field` goes from `from` to `from + step`. At or past its top the
 // button goes and nothing is bought; a level the table lacks sells nothing (it has no price).
-void buyRow(int& field, int from, int step, int top, std::span<const CastleRow> table, int line,
-            const C::ObjectRef& button, int& price, const std::function<void()>& refresh) {
+void buyStep(int& field, int from, int step, int top, std::span<const CastleRow> table, int line,
+             const C::ObjectRef& button, int& price, const std::function<void()>& refresh) {
     if (field >= top) {
         setShown(button, false);
         return;
     }
-    const CastleRow* row = lineAt(table, line);
+    const CastleRow* row = rowAt(table, line);
     if (!row || row->price == 0) return;
     price = row->price;
     buyUpgrade(field, from + step, price, refresh);
@@ -137,42 +132,42 @@ void CastleUpgrade::begin() {
 void CastleUpgrade::BuyHealth() {
     GameManager* gm = GameManager::instance.get();
     if (!gm) return;
-    buyRow(gm->CastleLevel, gm->CastleLevel, 1, 4, kHealth, gm->CastleLevel, healthButton,
-           healthPrice, [this] {
-               CheckCaslteHealth();
-               UpdateHealthText();
-           });
+    buyStep(gm->CastleLevel, gm->CastleLevel, 1, 4, kHealth, gm->CastleLevel, healthButton,
+            healthPrice, [this] {
+                CheckCaslteHealth();
+                UpdateHealthText();
+            });
 }
 
 void CastleUpgrade::BuyBuildPoints() {
     GameManager* gm = GameManager::instance.get();
     if (!gm) return;
-    buyRow(gm->CastleBuildPoints, gm->CastleBuildPoints, 1, 4, kBuildPoints, gm->CastleBuildPoints,
-           BuySpotButton, SpotPrice, [this] {
-               CheckBuildPoints();
-               UpdateBuildPointText();
-           });
+    buyStep(gm->CastleBuildPoints, gm->CastleBuildPoints, 1, 4, kBuildPoints, gm->CastleBuildPoints,
+            BuySpotButton, SpotPrice, [this] {
+                CheckBuildPoints();
+                UpdateBuildPointText();
+            });
 }
 
 void CastleUpgrade::BuyEnergyStorage() {
     GameManager* gm = GameManager::instance.get();
     if (!gm) return;
     const int storage = storageOf(*gm);
-    buyRow(gm->Energy, storage, kEnergyStep, 400, kEnergy, energyLine(storage), BuytratorageButton,
-           EnergyUpgradePrice, [this] {
-               CheckEnergyStorageAmount();
-               UpdateStorageAmountText();
-           });
+    buyStep(gm->Energy, storage, kEnergyStep, 400, kEnergy, energyLine(storage), BuytratorageButton,
+            EnergyUpgradePrice, [this] {
+                CheckEnergyStorageAmount();
+                UpdateStorageAmountText();
+            });
 }
 
 void CastleUpgrade::BuyTurretUpgrade() {
     GameManager* gm = GameManager::instance.get();
     if (!gm) return;
-    buyRow(gm->PlayerArrow, gm->PlayerArrow, 1, 4, kTurret, gm->PlayerArrow, TurretButton,
-           TurretPrice, [this] {
-               CheckTurretDamageAndLevel();
-               UpdateTurretLevelText();
-           });
+    buyStep(gm->PlayerArrow, gm->PlayerArrow, 1, 4, kTurret, gm->PlayerArrow, TurretButton,
+            TurretPrice, [this] {
+                CheckTurretDamageAndLevel();
+                UpdateTurretLevelText();
+            });
 }
 
 void CastleUpgrade::CheckCaslteHealth() {

@@ -20,8 +20,10 @@ struct ShopRow {
     const char* stats;
 };
 
-// The line of `level` (tables start at level 0), or null for a level the table does not list.
-inline const ShopRow* rowAt(std::span<const ShopRow> table, int level) {
+// The line of `level` in a shop table (tables start at level 0), or null for a level the
+// table does not list.
+template <class Row>
+const Row* rowAt(std::span<const Row> table, int level) {
     return level >= 0 && static_cast<std::size_t>(level) < table.size() ? &table[level] : nullptr;
 }
 
