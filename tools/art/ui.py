@@ -67,7 +67,7 @@ def wide_button(w, h, colour, draw=None):
     # a bolt head at each end, like a plank nailed together
     ih = h - 6 - max(8, h * 0.08)
     if draw:
-        icon(s, draw, 3 + ih * 0.62, 3 + ih / 2.0, ih * 0.62)
+        icon(s, draw, 3 + ih * 0.66, 3 + ih / 2.0, ih * 0.7)
     else:
         rivet(s, 3 + ih * 0.36, 3 + ih / 2.0, ih * 0.08)
     rivet(s, w - 3 - ih * 0.36, 3 + ih / 2.0, ih * 0.08)
@@ -89,7 +89,7 @@ def plate(w, h, draw=None, face=DARK, rim=WOOD):
 def bar_frame(w, h, draw, trough=DARK):
     """Bar frame: medallion with the bar's icon on the left, a trough for the fill."""
     s = Svg(w, h)
-    x0 = h * 0.55
+    x0 = int(round(h * 0.75))
     s.rect(x0, 8, w - x0 - 4, h - 16, STONE, (h - 16) / 2.0, sw=5)
     s.rect(x0 + 18, 18, w - x0 - 34, h - 36, trough, (h - 36) / 2.0, sw=4)
     s.circle(h / 2.0, h / 2.0, h / 2.0 - 4, STONE_L, sw=5)
@@ -615,6 +615,15 @@ def shop():
     emit(g, "ShopRow", s, "one row of a shop page, 1500x180: icon socket 24,24 120x118 (put an upgrade icon "
          "there), name and stats text x 180-1100 (above and below the dotted line), price and buy button "
          "x 1120-1480")
+    s = Svg(1500, 150)
+    s.rect(4, 10, 1492, 136, "#000000", 22, stroke=None, extra='opacity="0.2"')
+    s.rect(0, 0, 1492, 136, PARCH_D, 22, PARCH_DD, 5)
+    s.rect(12, 12, 114, 112, WOOD, 16, sw=5)
+    s.rect(21, 21, 96, 94, PARCH, 10, sw=3)
+    s.line([(150, 68), (820, 68)], PARCH_DD, 3, 'stroke-dasharray="6 10"')
+    emit(g, "ShopRowCompact", s, "a shorter row for the magic page's five spells, 1500x150: icon socket "
+         "21,21 96x94, name and stats x 150-820, price and buy button x 840-1180, the two slot "
+         "controls (SelectSlot1Button / SelectSlot2Button or SlotMarker1 / SlotMarker2) x 1190-1480")
     s = Svg(320, 130)
     face_rect(s, 3, 3, 314, 124, GREEN, GREEN_L, GREEN_D, rx=34, lip=11)
     icon(s, I.coin, 62, 57, 66)
@@ -719,10 +728,10 @@ def icons():
              ("IconArcherNests", I.archer_nests, "archer nests (build points) row"),
              ("IconEnergyStorage", I.energy_storage, "energy storage row"),
              ("IconTurret", I.turret, "turret (the player's arrows) row"),
-             ("IconTowerArcher", I.tower_archer, "archer nest row: green roof, one arrow"),
-             ("IconTowerCrossbow", I.tower_crossbow, "crossbow nest row: blue roof, crossbow"),
-             ("IconTowerLongbow", I.tower_longbow, "longbow nest row: lilac roof, long bow"),
-             ("IconTowerRed", I.tower_red, "red nest row: red roof, three arrows"),
+             ("IconTowerArcher", I.tower_archer, "archer nest row: pointed green roof, one arrow"),
+             ("IconTowerCrossbow", I.tower_crossbow, "crossbow nest row: flat crenellated blue top, crossbow"),
+             ("IconTowerLongbow", I.tower_longbow, "longbow nest row: tall lilac spire, long bow"),
+             ("IconTowerRed", I.tower_red, "red nest row: double red roof, three arrows"),
              ("IconTroop1", I.troop1, "level-1 troop row: cap and spear"),
              ("IconTroop2", I.troop2, "level-2 troop row: nose guard and plume"),
              ("IconTroop3", I.troop3, "level-3 troop row: horned helm"),
@@ -755,14 +764,14 @@ def icons():
     for size in (192, 512):
         s = Svg(size, size)
         k = size / 512.0
-        s.rect(0, 0, size, size, SKY, 96 * k, stroke=None)
+        s.rect(0, 0, size, size, SKY, 0, stroke=None)
         s.path("M0 %s C%s %s %s %s %s %s L%s %s L0 %s Z" % tuple(f(v) for v in (
             380 * k, 160 * k, 320 * k, 340 * k, 360 * k, size, 330 * k, size, size, size)), GRASS, stroke=None)
         s.open("translate(%s %s)" % (f(0), f(0)))
-        castle_silhouette(s, 256 * k, 440 * k, 0.62 * k)
+        castle_silhouette(s, 256 * k, 446 * k, 0.74 * k)
         s.close()
-        s.rect(0, 0, size, size, None, 96 * k, OUT, 10 * k)
-        emit(g, "AppIcon%d" % size, s, "app icon, %dx%d (browser manifest)" % (size, size))
+        emit(g, "AppIcon%d" % size, s, "app icon, %dx%d (browser manifest), full bleed: the castle stays inside the middle 80 %% so a "
+                 "round or squircle mask keeps it" % (size, size))
 
 
 # ---- story -----------------------------------------------------------------
@@ -815,8 +824,11 @@ def story():
     s = backdrop(W, H, "#7d5a6e", "#e8a86a", ("#5e6a48", "#4a5a38", "#37432a"), dusk=True)
     for i, x in enumerate(range(120, 1200, 110)):
         goblin(s, x, 640 - (i % 3) * 40, 1.0 + (i % 2) * 0.2, (GREEN, "#8aa33a", "#5f8c6a")[i % 3])
-    for x in (200, 640, 1060):
-        I.flame(s, x, 380, 2.4)
+    for x, y in ((200, 430), (640, 470), (1060, 420)):
+        s.poly([(x - 60, y + 60), (x - 60, y), (x, y - 40), (x + 60, y), (x + 60, y + 60)], "#8a7a6a", sw=4)
+        s.rect(x - 14, y + 24, 28, 36, OUT, 3, stroke=None)
+        I.flame(s, x - 20, y - 40, 1.8)
+        I.flame(s, x + 28, y - 20, 1.3)
     story_frame(s, W, H)
     emit(g, "StoryOpeningGoblins", s, "opening panel 2, 1280x720: the goblin horde comes over the hills at dusk")
 

@@ -359,50 +359,73 @@ def turret(s):
 # ---- tower page -----------------------------------------------------------
 
 def tower(s, roof, mark):
-    s.poly([(28, 92), (34, 40), (66, 40), (72, 92)], WOOD_L, sw=SW)
-    s.line([(31, 66), (69, 66)], WOOD_D, 4)
-    s.line([(34, 44), (66, 88)], WOOD_D, 3)
-    s.line([(66, 44), (34, 88)], WOOD_D, 3)
-    s.rect(22, 34, 56, 12, WOOD, 3, sw=4)
-    s.poly([(16, 36), (50, 6), (84, 36)], roof, sw=SW)
+    """A nest on legs; each kind has its own roof outline and a plaque with its weapon."""
+    s.poly([(30, 94), (36, 50), (64, 50), (70, 94)], WOOD_L, sw=SW)
+    s.line([(36, 54), (66, 92)], WOOD_D, 3)
+    s.line([(64, 54), (34, 92)], WOOD_D, 3)
+    s.rect(20, 42, 60, 12, WOOD, 3, sw=4)
+    roof(s)
+    s.circle(50, 74, 17, WHITE, sw=4)
     mark(s)
 
 
+def _roof_point(s):
+    s.poly([(14, 44), (50, 8), (86, 44)], GREEN, sw=SW)
+
+
+def _roof_flat(s):
+    s.rect(20, 24, 60, 20, BLUE, 2, sw=SW)
+    for x in (20, 36, 52, 68):
+        s.rect(x, 14, 12, 12, BLUE, 1, sw=4)
+
+
+def _roof_spire(s):
+    s.poly([(22, 44), (50, 0), (78, 44)], PURPLE_L, sw=SW)
+    s.line([(50, 0), (50, -6)], OUT, 3)
+
+
+def _roof_double(s):
+    s.poly([(12, 44), (50, 26), (88, 44)], RED, sw=SW)
+    s.poly([(24, 30), (50, 6), (76, 30)], RED, sw=SW)
+
+
 def _mark_arrow(s):
-    s.line([(38, 26), (62, 26)], OUT, 4)
-    s.poly([(62, 20), (70, 26), (62, 32)], OUT, stroke=None)
+    s.line([(36, 80), (62, 62)], OUT, 4)
+    s.poly([(58, 58), (68, 58), (64, 68)], OUT, stroke=None)
+    s.line([(36, 80), (34, 74)], OUT, 3)
+    s.line([(36, 80), (42, 82)], OUT, 3)
 
 
 def _mark_crossbow(s):
-    s.path("M34 30 C40 18 60 18 66 30", None, sw=5)
-    s.line([(50, 18), (50, 34)], OUT, 5)
+    s.path("M36 70 C40 60 60 60 64 70", None, sw=5)
+    s.line([(50, 62), (50, 86)], OUT, 5)
 
 
 def _mark_longbow(s):
-    s.path("M40 14 C60 20 60 34 40 38", None, sw=4)
-    s.line([(40, 26), (66, 26)], OUT, 3)
+    s.path("M42 56 C62 62 62 82 42 88", None, sw=4)
+    s.line([(38, 72), (64, 72)], OUT, 3)
 
 
 def _mark_triple(s):
-    for y in (18, 26, 34):
+    for y in (64, 72, 80):
         s.line([(36, y), (58, y)], OUT, 3)
         s.poly([(58, y - 4), (66, y), (58, y + 4)], OUT, stroke=None)
 
 
 def tower_archer(s):
-    tower(s, GREEN, _mark_arrow)
+    tower(s, _roof_point, _mark_arrow)
 
 
 def tower_crossbow(s):
-    tower(s, BLUE, _mark_crossbow)
+    tower(s, _roof_flat, _mark_crossbow)
 
 
 def tower_longbow(s):
-    tower(s, PURPLE_L, _mark_longbow)
+    tower(s, _roof_spire, _mark_longbow)
 
 
 def tower_red(s):
-    tower(s, RED, _mark_triple)
+    tower(s, _roof_double, _mark_triple)
 
 
 # ---- troop page: four helmets, each its own outline ------------------------
