@@ -16,6 +16,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import ui_icons as I  # noqa: E402
 from ui_kit import *  # noqa: E402,F401,F403
 
+WHITE_CHECK = lambda s: I.check(s, WHITE)  # noqa: E731 (white reads best on green and red faces)
+WHITE_CROSS = lambda s: I.cross(s, WHITE)  # noqa: E731
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "content", "art"))
 INDEX = []   # (group, name, w, h)
@@ -180,7 +182,7 @@ def hud():
     for name, colour, draw, note in buys:
         emit(g, name, square_button(150, 150, colour, draw, 0.7), note + "; 150x150, the energy price by Text "
              "along the bottom edge if wanted")
-    emit(g, "PanelClose", round_button(120, "red", I.cross), "closes the HUD panels (DeactivateButtons), 120x120")
+    emit(g, "PanelClose", round_button(120, "red", WHITE_CROSS), "closes the HUD panels (DeactivateButtons), 120x120")
 
     s = Svg(150, 150)
     s.rect(3, 3, 144, 144, "#1a120c", 24, stroke=None, extra='opacity="0.62"')
@@ -367,8 +369,8 @@ def backdrop(w, h, sky, sky_l, hills, dusk=False):
     s = Svg(w, h)
     s.rect(0, 0, w, h, sky, stroke=None)
     # haze thickening towards the horizon, in soft steps
-    for i in range(6):
-        s.rect(0, h * (0.12 + 0.07 * i), w, h * (0.88 - 0.07 * i), sky_l, stroke=None, extra='opacity="0.09"')
+    for i in range(14):
+        s.rect(0, h * (0.1 + 0.035 * i), w, h * (0.9 - 0.035 * i), sky_l, stroke=None, extra='opacity="0.045"')
     if dusk:
         s.circle(w * 0.78, h * 0.3, h * 0.11, "#ffb15c", stroke=None)
     else:
@@ -423,8 +425,8 @@ def menu():
          "start / play button with a play sign at the left, 520x160; caption from x 140")
     emit(g, "ButtonHardMode", wide_button(520, 160, "red", I.skull), "hard-mode button (HardModeButton), 520x160")
     emit(g, "ButtonMedium", wide_button(400, 130, "wood"), "medium plank button, 400x130")
-    emit(g, "ButtonConfirm", wide_button(400, 130, "green", I.check), "confirm button with a check mark, 400x130")
-    emit(g, "ButtonCancel", wide_button(400, 130, "red", I.cross), "cancel button with a cross, 400x130")
+    emit(g, "ButtonConfirm", wide_button(400, 130, "green", WHITE_CHECK), "confirm button with a check mark, 400x130")
+    emit(g, "ButtonCancel", wide_button(400, 130, "red", WHITE_CROSS), "cancel button with a cross, 400x130")
     emit(g, "ButtonResetDanger", wide_button(400, 130, "red", I.warning), "a reset button (warning sign), 400x130")
 
     rounds = (("ButtonPlay", "green", I.play, "round play button"),
@@ -434,8 +436,8 @@ def menu():
               ("ButtonSettings", "stone", I.gear, "opens the settings (switches, resets)"),
               ("ButtonStats", "wood", I.bars, "opens the statistics board"),
               ("ButtonBack", "wood", I.arrow_left, "back"),
-              ("ButtonClose", "red", I.cross, "closes a window"),
-              ("ButtonOk", "green", I.check, "round confirm"),
+              ("ButtonClose", "red", WHITE_CROSS, "closes a window"),
+              ("ButtonOk", "green", WHITE_CHECK, "round confirm"),
               ("ButtonSocial", "blue", I.bubble, "opens the game's social page (openTwitter)"),
               ("ButtonQuit", "stone", I.door, "quits the game (Quit)"),
               ("ButtonLevels", "wood", I.banner, "opens level selection"),
@@ -711,13 +713,13 @@ def shop():
         icon(s, draw, 150, 158, 180 + i * 14)
         emit(g, "CoinPack%d" % (i + 1), s, "coin pack %d picture, 300x300: %s of coins (larger packs, larger "
              "picture)" % (i + 1, what))
-    s = Svg(380, 560)
-    s.rect(4, 10, 372, 546, "#000000", 26, stroke=None, extra='opacity="0.25"')
-    s.rect(0, 0, 372, 546, WOOD, 26, sw=6)
-    s.rect(20, 20, 332, 506, PARCH, 16, sw=4)
-    s.rect(40, 350, 292, 50, PARCH_D, 12, sw=3)
-    emit(g, "CoinPackCard", s, "card of one coin pack, 380x560: the pack picture at y 40-340, coins on the "
-         "strip y 350-400, the buy button (BuyButton) below")
+    s = Svg(340, 540)
+    s.rect(4, 10, 336, 530, "#000000", 26, stroke=None, extra='opacity="0.25"')
+    s.rect(0, 0, 334, 530, WOOD, 26, sw=6)
+    s.rect(16, 16, 302, 498, PARCH, 16, sw=4)
+    s.rect(32, 336, 270, 50, PARCH_D, 12, sw=3)
+    emit(g, "CoinPackCard", s, "card of one coin pack, 340x540 (four side by side fit PanelLarge): the pack "
+         "picture (300x300) at 17,26, the coins on the strip y 336-386, the buy button (BuyButton) at 7,396")
 
 
 # ---- upgrade and challenge icons ----------------------------------------------------------
