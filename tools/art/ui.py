@@ -562,7 +562,7 @@ def menu():
             s.circle(20, 20, 15, GOLD, sw=4)
         else:
             s.circle(20, 20, 11, PARCH, sw=4)
-        emit(g, "PageDot%s" % ("On" if on else "Off"), s, "level-map page marker, %s (40x40)"
+        emit(g, "PageDot%s" % ("On" if on else "Off"), s, "level-map page marker (not a button), %s (40x40)"
              % ("the current page: large filled" if on else "another page: small hollow"))
 
     # loading screen
@@ -674,15 +674,15 @@ def shop():
     s.rect(0, 0, 712, 206, PARCH, 22, PARCH_DD, 5)
     s.circle(100, 103, 78, WOOD, sw=5)
     s.circle(100, 103, 64, PARCH_D, sw=3)
-    s.rect(200, 150, 300, 28, DARK, 14, sw=3)
+    s.rect(200, 150, 260, 28, DARK, 14, sw=3)
     emit(g, "ChallengeCard", s, "a challenge card, 720x220: round socket at 100,103 (r 64) for a challenge "
-         "icon, text x 200-500 above a dark strip (y 150-178) for the target or reward, claim button or "
-         "completed mark at x 520-700")
-    s = Svg(220, 110)
-    face_rect(s, 3, 3, 214, 104, GREEN, GREEN_L, GREEN_D, rx=30, lip=10)
-    icon(s, I.coin, 50, 48, 56)
-    emit(g, "ChallengeClaim", s, "claim button of a card (ClaimBtn), 220x110; caption or reward by Text "
-         "from x 90")
+         "icon, text x 200-460 above a dark strip (x 200-460, y 150-178) for the target or reward, the "
+         "claim button (ChallengeClaim, 240x124) or the completed mark (ChallengeDone) at x 466-706")
+    s = Svg(240, 124)
+    face_rect(s, 3, 3, 234, 118, GREEN, GREEN_L, GREEN_D, rx=32, lip=10)
+    icon(s, I.coin, 54, 55, 62)
+    emit(g, "ChallengeClaim", s, "claim button of a card (ClaimBtn), 240x124; caption or reward by Text "
+         "from x 95")
     s = Svg(180, 180)
     s.circle(90, 90, 80, None, GREEN_D, 10)
     s.circle(90, 90, 66, None, GREEN_D, 4, 'stroke-dasharray="8 8"')
@@ -884,7 +884,13 @@ def names_md():
            "Written by `tools/art/ui.py` (do not edit by hand; change the generator and run it).",
            "Sizes are pixels at 1x on the 1920 x 1080 canvas: give an Image that `sizeDelta` and the",
            "art is drawn one to one. Positions inside a sprite are from its top left, y down.",
-           "Buttons carry no words: captions, prices and numbers are Text laid over them.", ""]
+           "Buttons carry no words: captions, prices and numbers are Text laid over them.",
+           "Frames named `Name_0`, `Name_1`... are the frames of one animation.", "",
+           "Text colours that read on this art: `%s` (dark brown) on parchment, stone and" % DARK,
+           "light plates; `%s` (warm white) on the dark inlays of counters and bars and on green, red," % WHITE,
+           "blue, purple and wood buttons. Gold faces take either; prefer dark brown there.",
+           "Touch targets: every button is at least 120 x 120 (most 150 or more); keep that when",
+           "scaling a button down in a layout.", ""]
     for group in ("ui", "menu", "shop", "icons", "story"):
         out += ["## " + titles[group], "", "| sprite | size | what it is for |", "| --- | --- | --- |"]
         for name, w, h in by_group.get(group, []):
