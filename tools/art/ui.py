@@ -180,8 +180,15 @@ def hud():
             ("BuyTroop3", "stone", I.troop3, "sends a level-3 troop (Troop3Button)"),
             ("BuyTroop4", "stone", I.troop4, "sends a level-4 troop (Troop4Button)"))
     for name, colour, draw, note in buys:
-        emit(g, name, square_button(150, 150, colour, draw, 0.7), note + "; 150x150, the energy price by Text "
-             "along the bottom edge if wanted")
+        if name in ("TowerButton", "TroopButton"):
+            emit(g, name, square_button(150, 150, colour, draw, 0.7), note + ", 150x150")
+            continue
+        s = square_button(150, 150, colour)
+        icon(s, draw, 75, 56, 92)
+        # price strip: a bolt and room for the energy price
+        s.rect(14, 104, 122, 30, DARK, 15, sw=3)
+        icon(s, I.bolt, 32, 119, 26)
+        emit(g, name, s, note + "; 150x150, the energy price by Text on the dark strip (x 46-130, y 104-134)")
     emit(g, "PanelClose", round_button(120, "red", WHITE_CROSS), "closes the HUD panels (DeactivateButtons), 120x120")
 
     s = Svg(150, 150)
