@@ -11,6 +11,7 @@ import math
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import ui_icons as I  # noqa: E402
@@ -477,7 +478,8 @@ def menu():
                                                           "knob left with a cross, icon struck through"))
 
     emit(g, "PanelLarge", panel(1600, 920), "large wooden window with a parchment face, 1600x920 "
-         "(upgrade shop, coin-pack shop, challenge window, settings)")
+         "(the upgrade shop window UpgradeMenu, the coin-pack shop IAPShop, the challenge window "
+         "ChallengeMenu, settings): inside x 46-1548, y 46-864")
     emit(g, "PanelMedium", panel(1100, 640), "medium window, 1100x640 (messages, hard-mode and thank-you "
          "messages, first-victory hints)")
     emit(g, "PanelSmall", panel(800, 360), "small window, 800x360 (WarningMsg, short hints)")
@@ -598,9 +600,6 @@ def menu():
 
 def shop():
     g = "shop"
-    s = panel(1700, 960)
-    emit(g, "ShopWindow", s, "upgrade shop window (UpgradeMenu), 1700x960; tabs go above it, rows inside "
-         "(x 60-1640, y 60-900)")
     for name, draw, note in (("Castle", I.castle_health, "castle page"), ("Tower", I.tower_archer, "tower page"),
                              ("Troop", I.troop2, "troop page"), ("Magic", I.fire_wall, "magic page")):
         for active in (True, False):
@@ -615,24 +614,25 @@ def shop():
             emit(g, "ShopTab%s%s" % (name, "" if active else "Idle"), s,
                  "tab of the %s, 240x150, %s" % (note, "shown page (gold, white bar at the foot)" if active
                                                  else "other page (wood)"))
-    s = Svg(1500, 180)
-    s.rect(4, 10, 1492, 166, "#000000", 24, stroke=None, extra='opacity="0.2"')
-    s.rect(0, 0, 1492, 166, PARCH_D, 24, PARCH_DD, 5)
+    s = Svg(1440, 180)
+    s.rect(4, 10, 1432, 166, "#000000", 24, stroke=None, extra='opacity="0.2"')
+    s.rect(0, 0, 1432, 166, PARCH_D, 24, PARCH_DD, 5)
     s.rect(14, 14, 140, 138, WOOD, 18, sw=5)
     s.rect(24, 24, 120, 118, PARCH, 12, sw=3)
-    s.line([(180, 83), (1100, 83)], PARCH_DD, 3, 'stroke-dasharray="6 10"')
-    emit(g, "ShopRow", s, "one row of a shop page, 1500x180: icon socket 24,24 120x118 (put an upgrade icon "
-         "there), name and stats text x 180-1100 (above and below the dotted line), price and buy button "
-         "x 1120-1480")
-    s = Svg(1500, 150)
-    s.rect(4, 10, 1492, 136, "#000000", 22, stroke=None, extra='opacity="0.2"')
-    s.rect(0, 0, 1492, 136, PARCH_D, 22, PARCH_DD, 5)
+    s.line([(180, 83), (1060, 83)], PARCH_DD, 3, 'stroke-dasharray="6 10"')
+    emit(g, "ShopRow", s, "one row of a shop page, 1440x180 (four fit in PanelLarge): icon socket 24,24 "
+         "120x118 (put an upgrade icon there), name and stats text x 180-1060 (above and below the dotted "
+         "line), price and buy button x 1080-1420")
+    s = Svg(1440, 150)
+    s.rect(4, 10, 1432, 136, "#000000", 22, stroke=None, extra='opacity="0.2"')
+    s.rect(0, 0, 1432, 136, PARCH_D, 22, PARCH_DD, 5)
     s.rect(12, 12, 114, 112, WOOD, 16, sw=5)
     s.rect(21, 21, 96, 94, PARCH, 10, sw=3)
-    s.line([(150, 68), (820, 68)], PARCH_DD, 3, 'stroke-dasharray="6 10"')
-    emit(g, "ShopRowCompact", s, "a shorter row for the magic page's five spells, 1500x150: icon socket "
-         "21,21 96x94, name and stats x 150-820, price and buy button x 840-1180, the two slot "
-         "controls (SelectSlot1Button / SelectSlot2Button or SlotMarker1 / SlotMarker2) x 1190-1480")
+    s.line([(150, 68), (770, 68)], PARCH_DD, 3, 'stroke-dasharray="6 10"')
+    emit(g, "ShopRowCompact", s, "a shorter row for the magic page's five spells, 1440x150 (five fit in "
+         "PanelLarge): icon socket 21,21 96x94, name and stats x 150-770, price and buy button x 790-1110, "
+         "the two slot controls (SelectSlot1Button / SelectSlot2Button or SlotMarker1 / SlotMarker2) "
+         "x 1120-1430")
     s = Svg(320, 130)
     face_rect(s, 3, 3, 314, 124, GREEN, GREEN_L, GREEN_D, rx=34, lip=11)
     icon(s, I.coin, 62, 57, 66)
@@ -675,7 +675,6 @@ def shop():
          "with the merchant's bag; MessageText from x 240 to 1130")
 
     # challenges
-    emit(g, "ChallengeWindow", panel(1600, 920), "challenge window (ChallengeMenu), 1600x920")
     s = Svg(720, 220)
     s.rect(4, 10, 712, 206, "#000000", 22, stroke=None, extra='opacity="0.2"')
     s.rect(0, 0, 712, 206, PARCH, 22, PARCH_DD, 5)
@@ -873,11 +872,13 @@ def story():
     emit(g, "StoryEndingMemorial", s, "ending panel 2, 1280x720: the memorial field at sunset; a parchment "
          "plate at 340,60 600x120 for the memorial line (TextScript) or put it below the picture")
 
-    s = Svg(1440, 1000)
-    wood_frame(s, 0, 0, 1440, 1000, border=40)
-    s.rect(74, 74, 1292, 732, DARK, 8, sw=4)
-    emit(g, "StoryFrame", s, "frame for a story panel, 1440x1000: the picture goes at 80,80 (1280x720), the "
-         "story text on the parchment below (y 820-940)")
+    s = Svg(1400, 220)
+    s.rect(40, 20, 1320, 180, PARCH, 18, sw=6)
+    for x in (40, 1360):
+        s.ellipse(x, 110, 30, 100, PARCH_D, sw=6)
+        s.ellipse(x, 110, 12, 64, PARCH_DD, stroke=None)
+    emit(g, "StoryTextPlate", s, "scroll for the story's lines (and the memorial line), 1400x220; text at "
+         "x 90-1310, y 30-190; put it under a 1280x720 panel")
 
 
 def names_md():
