@@ -830,13 +830,15 @@ def story():
     emit(g, "StoryOpeningHillhold", s, "opening panel 1, 1280x720: Hillhold at peace, its keep on the hill")
 
     s = backdrop(W, H, "#7d5a6e", "#e8a86a", ("#5e6a48", "#4a5a38", "#37432a"), dusk=True)
+    # the villages on the far hills burn; the horde comes down in front of them
+    for x, y in ((200, 400), (640, 380), (1060, 390)):
+        s.rect(x - 60, y, 120, 60, "#8a7a6a", 0, sw=4)
+        s.poly([(x - 72, y + 4), (x, y - 44), (x + 72, y + 4)], WOOD_D, sw=4)
+        s.rect(x - 14, y + 24, 28, 36, OUT, 3, stroke=None)
+        I.flame(s, x - 20, y - 44, 1.8)
+        I.flame(s, x + 28, y - 24, 1.3)
     for i, x in enumerate(range(120, 1200, 110)):
         goblin(s, x, 640 - (i % 3) * 40, 1.0 + (i % 2) * 0.2, (GREEN, "#8aa33a", "#5f8c6a")[i % 3])
-    for x, y in ((200, 430), (640, 470), (1060, 420)):
-        s.poly([(x - 60, y + 60), (x - 60, y), (x, y - 40), (x + 60, y), (x + 60, y + 60)], "#8a7a6a", sw=4)
-        s.rect(x - 14, y + 24, 28, 36, OUT, 3, stroke=None)
-        I.flame(s, x - 20, y - 40, 1.8)
-        I.flame(s, x + 28, y - 20, 1.3)
     story_frame(s, W, H)
     emit(g, "StoryOpeningGoblins", s, "opening panel 2, 1280x720: the goblin horde comes over the hills at dusk")
 
