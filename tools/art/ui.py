@@ -131,6 +131,12 @@ def panel(w, h, kind="wood"):
     return s
 
 
+def inside(w, h):
+    """Where the parchment face of a wooden panel of this size lies, for the name list."""
+    b = int(max(22, min(w, h) * 0.05))
+    return "parchment inside x %d-%d, y %d-%d" % (b, w - 6 - b, b, h - 10 - b)
+
+
 def title_banner(s, cx, y, w, h, face=RED, dark=RED_D):
     """Ribbon banner for panel headings (the heading text is drawn by the game)."""
     tail = h * 0.6
@@ -242,7 +248,7 @@ def hud():
     emit(g, "StanceDefend", square_button(160, 160, "blue", I.shield, 0.72),
          "stance button while troops defend (shield), 160x160")
     emit(g, "PauseButton", round_button(130, "wood", I.pause, 0.5, -4), "pause button, 130x130")
-    emit(g, "PausePanel", panel(760, 620), "pause panel, 760x620 (title, resume, restart, menu buttons)")
+    emit(g, "PausePanel", panel(760, 620), "pause panel, 760x620 (title, resume, restart, menu buttons); " + inside(760, 620))
     emit(g, "ResumeButton", wide_button(440, 130, "green", I.play), "resume from pause, 440x130, caption by Text")
     emit(g, "RestartButton", wide_button(440, 130, "wood", I.restart), "restart the mission, 440x130")
     emit(g, "MenuButton", wide_button(440, 130, "wood", I.home), "back to the menu, 440x130")
@@ -281,7 +287,7 @@ def hud():
     s = panel(760, 300)
     icon(s, I.video_coins, 120, 145, 120)
     emit(g, "AdNotLoadedPanel", s, "message shown when no advert is ready (AdNotLoaded), 760x300, "
-         "text at x 210-720")
+         "text at x 210-720; " + inside(760, 300))
 
     s = Svg(1100, 640)
     wood_frame(s, 0, 0, 1100, 640, border=34)
@@ -481,8 +487,8 @@ def menu():
          "(the upgrade shop window UpgradeMenu, the coin-pack shop IAPShop, the challenge window "
          "ChallengeMenu, settings): inside x 46-1548, y 46-864")
     emit(g, "PanelMedium", panel(1100, 640), "medium window, 1100x640 (messages, hard-mode and thank-you "
-         "messages, first-victory hints)")
-    emit(g, "PanelSmall", panel(800, 360), "small window, 800x360 (WarningMsg, short hints)")
+         "messages, first-victory hints); " + inside(1100, 640))
+    emit(g, "PanelSmall", panel(800, 360), "small window, 800x360 (short hints); " + inside(800, 360))
     s = panel(1100, 640)
     icon(s, I.warning, 547, 110, 120)
     emit(g, "ConfirmDialog", s, "confirmation dialog, 1100x640: warning sign at the top, the text of what "
@@ -593,7 +599,7 @@ def menu():
 
     s = panel(900, 300)
     icon(s, I.warning, 110, 145, 110)
-    emit(g, "WarningPanel", s, "warning message (WarningMsg), 900x300; text at x 200-860")
+    emit(g, "WarningPanel", s, "warning message (WarningMsg), 900x300; text at x 200-860; " + inside(900, 300))
 
 
 # ---- shop -----------------------------------------------------------------
