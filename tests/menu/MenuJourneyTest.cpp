@@ -85,10 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Journey{"NewPlayerToTheFirstVictoryAndBack", {"new_player", "new_player_again"}},
         Journey{"HardModeAndTheResets", {"resets", "resets_again"}},
-        Journey{"LevelSelectionAndLoading", {"levels"}},
-        Journey{"ChallengeChain", {"challenges"}},
-        Journey{"SwitchesAndWindows", {"switches"}},
-        Journey{"CoinPacks", {"packs", "packs_again"}},
+        Journey{"LevelSelectionAndLoading", {"levels"}}, Journey{"ChallengeChain", {"challenges"}},
+        Journey{"SwitchesAndWindows", {"switches"}}, Journey{"CoinPacks", {"packs", "packs_again"}},
         Journey{"CoinPackKilledBeforeDelivery",
                 {"packs_kill", "packs_restart", "packs_restart_again"}}),
     [](const ::testing::TestParamInfo<Journey>& info) { return std::string(info.param.name); });

@@ -42,12 +42,23 @@ std::string LocalTestStore::ledgerPathIn(const std::string& dataDir) {
 
 void LocalTestStore::openLedger(const std::string& path) {
     ledger_->open(path);
-    redeliver_ = true;
+    takeOverEarlierRuns();
 }
 
 void LocalTestStore::openLedger(std::unique_ptr<StoreBackend> backend) {
     ledger_->open(std::move(backend));
-    redeliver_ = true;
+    takeOverEarlierRuns();
+}
+
+// What an earlier run completed and never confirmed is this run's to deliver.
+void LocalTestStore::takeOverEarlierRuns() {
+    earlier_.clear();
+    for (const auto& [key, state] : ledger_->values()) {
+        std::string transaction, productId;
+        if (state == kCompleted && splitEntry(key, transaction, productId))
+            earlier_.insert(transaction);
+    }
+    redeliver_ = !earlier_.empty();
 }
 
 void LocalTestStore::purchase(std::string_view productId) {
@@ -64,7 +75,7 @@ void LocalTestStore::purchase(std::string_view productId) {
 
 void LocalTestStore::frameStart() {
     // Listeners that came since the last frame may be the ones that take an old purchase.
-    if (takeListenersAdded()) redeliver_ = true;
+    if (takeListenersAdded() && !earlier_.empty()) redeliver_ = true;
     if (redeliver_) redeliverUnconfirmed();
     if (!repeat_.empty()) {
         const std::string id = std::exchange(repeat_, {});
@@ -103,7 +114,8 @@ void LocalTestStore::redeliverUnconfirmed() {
     std::vector<std::pair<std::string, std::string>> due;
     for (const auto& [key, state] : ledger_->values()) {
         std::string transaction, productId;
-        if (state == kCompleted && splitEntry(key, transaction, productId))
+        if (state == kCompleted && splitEntry(key, transaction, productId) &&
+            earlier_.count(transaction))
             due.emplace_back(transaction, productId);
     }
     for (const auto& [transaction, productId] : due)
@@ -123,6 +135,7 @@ void LocalTestStore::confirmDelivered(std::string_view transactionId) {
             transaction == transactionId) {
             ledger_->setInt(key, kDelivered);
             ledger_->save();
+            earlier_.erase(transaction);
             return;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/services/NextFrameQueue.hpp"
@@ -17,8 +18,9 @@ class StoreBackend;
 // "ProductUnavailable"; a purchase while one is running fails with "ExistingPurchasePending".
 //
 // Like a real store it keeps a ledger of completed purchases, each with its transaction id
-// ("local-N"), until the game confirms delivery. Purchases completed and not confirmed are
-// delivered again at the start of a frame after the ledger is opened or a listener is added.
+// ("local-N"), until the game confirms delivery. Purchases that an earlier run completed and
+// never confirmed are delivered again at the start of the first frame after the ledger is
+// opened, and again after listeners are added, until confirmed.
 // With openLedger the ledger lives in a file, so it outlives the program, as a store's
 // servers would; without, in memory.
 class LocalTestStore : public PurchaseService {
@@ -67,6 +69,7 @@ class LocalTestStore : public PurchaseService {
 
     void complete(const Product& product);
     void redeliverUnconfirmed();
+    void takeOverEarlierRuns();
     Product productOrUnknown(const std::string& id) const;
 
     World& world_;
@@ -74,6 +77,7 @@ class LocalTestStore : public PurchaseService {
     bool running_ = false;
     NextFrameQueue<Pending> pending_;
     std::unique_ptr<SettingsStore> ledger_;  // "TRANSACTION:PRODUCT" = 1 completed, 2 delivered
+    std::set<std::string> earlier_;          // unconfirmed when the ledger was opened
     bool redeliver_ = false;
     std::string repeat_;  // transaction to deliver again, empty when none
     std::function<void()> kill_;
