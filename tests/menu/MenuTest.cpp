@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "app/WorldSetup.hpp"
+#include "battle/GameplayController.hpp"
 #include "core/CreditedPurchases.hpp"
 #include "core/GameManager.hpp"
 #include "menu/ChallengeController.hpp"
+#include "menu/CutsceneController.hpp"
 #include "menu/IAPCoins.hpp"
 #include "menu/LevelController.hpp"
 #include "menu/MainMenuController.hpp"
@@ -315,6 +317,32 @@ TEST_F(MenuSceneTest, ResetsSaveBeforeTheTitleAndAnotherPressActsOnTheResetProfi
     EXPECT_EQ(world->activeScene(), 1);
     frames(1);
     EXPECT_EQ(world->activeScene(), 0);
+}
+
+TEST_F(MenuSceneTest, LeavingABattleOnwardsCreditsItsPayoutAtOnceAndTheMenuWayCreditsNothing) {
+    start();
+    load(1);
+    load(2);
+    auto* battle = GameplayController::instance.get();
+    ASSERT_NE(battle, nullptr);
+    auto* cutscene = world->findFirst<CutsceneController>();
+    ASSERT_NE(cutscene, nullptr);
+    battle->totalMoney = 162;
+    cutscene->LoadScene(1);
+    EXPECT_EQ(profile().Money, 0);
+    frames(1);
+    EXPECT_EQ(world->activeScene(), 1);
+    EXPECT_EQ(profile().Money, 0) << "the way to the menu through here credits nothing";
+
+    load(2);
+    GameplayController::instance->totalMoney = 162;
+    world->findFirst<CutsceneController>()->LoadScene(127);
+    EXPECT_EQ(profile().Money, 162);
+    EXPECT_EQ(world->system<SettingsStore>().getInt("Money"), 162) << "saved at once";
+    EXPECT_EQ(world->activeScene(), 2);
+    frames(1);
+    EXPECT_EQ(world->activeScene(), 127);
+    EXPECT_EQ(saved("Money"), 162);
 }
 
 }  // namespace
