@@ -42,8 +42,6 @@ class PurchaseService : public System {
     virtual void confirmDelivered(std::string_view transactionId) = 0;
 
     int addListener(Listener listener);
-    // Listeners added since the last call (then false until another is added).
-    bool takeListenersAdded() { return std::exchange(listenersAdded_, false); }
     void removeListener(int id);
 
     // The product of the last result delivered, and the reason when it failed.
@@ -57,6 +55,9 @@ class PurchaseService : public System {
     static PurchaseService& of(World& world);
 
   protected:
+    // Whether listeners were added since the last call: they may be the ones that take a
+    // purchase an earlier run left undelivered.
+    bool takeListenersAdded() { return std::exchange(listenersAdded_, false); }
     void deliverComplete(const Product& product, const std::string& transactionId);
     void deliverFailed(const Product& product, const std::string& reason);
 
