@@ -1,5 +1,6 @@
 #include "app/WorldSetup.hpp"
 
+#include <filesystem>
 #include <iostream>
 
 #include "platform/audio/AudioMixer.hpp"
@@ -13,6 +14,7 @@
 #include "platform/render/SortingLayers.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/services/Application.hpp"
+#include "platform/services/Catalogue.hpp"
 #include "platform/services/LocalTestAds.hpp"
 #include "platform/services/LocalTestStore.hpp"
 #include "platform/services/SettingsStore.hpp"
@@ -35,6 +37,18 @@ void setUpWorld(engine::World& world, const WorldOptions& options) {
     world.system<engine::SettingsStore>().setReporter(
         [](const std::string& problem) { std::cerr << "settings: " << problem << "\n"; });
     if (options.log) world.system<engine::DebugLog>().setSink(options.log);
+}
+
+void openPlayerData(engine::World& world, const std::string& dataDir) {
+    std::error_code ignored;  // a folder that cannot be made shows up as a failed write
+    std::filesystem::create_directories(dataDir, ignored);
+    world.system<engine::SettingsStore>().open(engine::SettingsStore::pathIn(dataDir));
+    engine::LocalTestStore::install(world).openLedger(
+        engine::LocalTestStore::ledgerPathIn(dataDir));
+}
+
+void useCatalogue(engine::World& world, const std::string& contentDir) {
+    engine::LocalTestStore::install(world).setCatalogue(engine::readCatalogue(contentDir));
 }
 
 int firstScene(const engine::ContentLibrary& content) {

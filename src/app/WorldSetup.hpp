@@ -23,6 +23,12 @@ struct WorldOptions {
 // reported on stderr.
 void setUpWorld(engine::World& world, const WorldOptions& options);
 
+// The player's data in a folder: the settings file and the local store's ledger of purchases
+// beside it (so a purchase completed and not yet credited outlives a crash). Made if missing.
+void openPlayerData(engine::World& world, const std::string& dataDir);
+// The store catalogue of a content folder (its products.json) for the local store.
+void useCatalogue(engine::World& world, const std::string& contentDir);
+
 // The scene a window starts with: 0 when the content has it, else its lowest build number.
 int firstScene(const engine::ContentLibrary& content);
 

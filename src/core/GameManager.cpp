@@ -95,6 +95,12 @@ static_assert(std::size(kPersisted) == 34, "every int field of the profile is pe
         .field("IsQualityModeOn", &GameManager::IsQualityModeOn)
         .field("IsMusicOn", &GameManager::IsMusicOn)
         .field("HardMode", &GameManager::HardMode)
+        // What the frame loops cap at now (-1: uncapped), for scripts to read.
+        .property<int>("targetFrameRate",
+                       [](const GameManager& g) {
+                           auto* app = g.world().findSystem<engine::Application>();
+                           return app ? app->targetFrameRate() : -1;
+                       })
         .op("MakeSingleton", &GameManager::MakeSingleton)
         .op("getGameData", &GameManager::getGameData)
         .op("SaveGameData", &GameManager::SaveGameData)
@@ -132,7 +138,17 @@ void GameManager::SaveGameData() {
 // values or, with Save on, write them over the live profile's.
 void GameManager::begin() {
     if (!live()) return;
-    world().system<engine::Application>().setTargetFrameRate(IsQualityModeOn != 0 ? 30 : 60);
+    world().system<engine::Application>().setTargetFrameRate(frameRateCap());
+    applyStartDefaults();
+}
+
+int GameManager::frameRateCap() const {
+    return IsQualityModeOn != 0 ? 30 : 60;
+}
+
+// A new player's energy storage and fire wall; also right after a reset, which would otherwise
+// leave the run without energy or fire wall until the program is started again.
+void GameManager::applyStartDefaults() {
     if (Energy == 0) Energy = 100;
     if (FireSpell == 0) {
         Slot1 = 1;
@@ -179,6 +195,7 @@ void GameManager::MasterResetMode() {
 void GameManager::ResetWithMoney() {
     clearProgress();
     clearUpgrades();
+    applyStartDefaults();
 }
 
 void GameManager::resetWithUpgrades() {

@@ -63,6 +63,10 @@ class GameManager : public engine::Component {
 
     // Adds coins without ever wrapping past the largest int.
     void AddCoins(int amount);
+    // The frame rate the frame-rate mode asks for: 30 in the 30-frames mode, else 60.
+    int frameRateCap() const;
+    // Energy storage 100 and the fire wall at level 1 in slot 1 where they are unset.
+    void applyStartDefaults();
 
   private:
     bool live() const { return instance.get() == this; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -196,7 +197,16 @@ TEST_F(GameManagerTest, ResetsFollowTheirTableAndLeaveSettingsAndForeignKeysAlon
         callOp(gm, *Registry::instance().find("GameManager")->op(c.op), Value());
         EXPECT_EQ(gm.HardMode, c.hardMode);
         EXPECT_EQ(gm.Money, c.keepsMoney ? 5000 : 0);
-        for (const auto& f : upgrades) EXPECT_EQ(get(gm, f) != 0, c.keepsUpgrades) << f;
+        // What a reset clears, the start-up defaults give back at once: energy storage 100,
+        // the fire wall at level 1 in slot 1.
+        const std::map<std::string, int> defaults = {
+            {"Energy", 100}, {"FireSpell", 1}, {"Slot1", 1}};
+        for (const auto& f : upgrades) {
+            if (!c.keepsUpgrades && defaults.count(f))
+                EXPECT_EQ(get(gm, f), defaults.at(f)) << f;
+            else
+                EXPECT_EQ(get(gm, f) != 0, c.keepsUpgrades) << f;
+        }
         for (const auto& f : progress) EXPECT_EQ(get(gm, f), 0) << f;
         EXPECT_EQ(gm.Despawn, despawn);
         EXPECT_EQ(gm.IsQualityModeOn, quality);
@@ -210,32 +220,43 @@ TEST_F(GameManagerTest, ResetsFollowTheirTableAndLeaveSettingsAndForeignKeysAlon
     }
 }
 
-TEST_F(GameManagerTest, AResetZeroedProfileStaysZeroForTheRunAndGetsDefaultsNextRun) {
-    {
-        auto& gm = profile();
-        world.step(0.02);
-        gm.MasterResetMode();
+TEST_F(GameManagerTest, AResetGivesTheStartUpDefaultsAtOnceAndTheNextRunReadsThem) {
+    // Without them the run would go on with no energy storage and no fire wall until the
+    // program is started again.
+    for (auto reset : {&GameManager::EnterHardMode, &GameManager::ResetWithMoney,
+                       &GameManager::MasterResetMode}) {
+        World w;
+        auto& s = w.system<SettingsStore>();
+        auto& gm = w.createObject("Profile").addComponent<GameManager>();
+        w.step(0.02);
+        gm.Energy = 300;
+        gm.FireSpell = 4;
+        gm.Slot1 = 3;
+        gm.Slot2 = 1;
+        (gm.*reset)();
         gm.SaveGameData();
-        world.clearScene();  // the reset's own scene load
-        world.step(0.02);
-        EXPECT_EQ(GameManager::instance.get(), &gm);
-        EXPECT_EQ(gm.Energy, 0);
-        EXPECT_EQ(gm.FireSpell, 0);
-        EXPECT_EQ(gm.Slot1, 0);
+        w.clearScene();  // the reset's own scene load
+        w.step(0.02);
+        EXPECT_EQ(gm.Energy, 100);
+        EXPECT_EQ(gm.FireSpell, 1);
+        EXPECT_EQ(gm.Slot1, 1);
+        EXPECT_EQ(gm.Slot2, 0);
+
+        World next;  // the next run of the program reads the same store
+        for (const auto& [k, v] : s.values()) next.system<SettingsStore>().setInt(k, v);
+        auto& fresh = next.createObject("Profile").addComponent<GameManager>();
+        next.step(0.02);
+        EXPECT_EQ(fresh.Energy, 100);
+        EXPECT_EQ(fresh.FireSpell, 1);
+        EXPECT_EQ(fresh.Slot1, 1);
+        EXPECT_EQ(fresh.Slot2, 0);
     }
-    World next;  // the next run of the program reads the same store
-    for (const auto& [k, v] : store.values()) next.system<SettingsStore>().setInt(k, v);
-    auto& fresh = next.createObject("Profile").addComponent<GameManager>();
-    next.step(0.02);
-    EXPECT_EQ(fresh.Energy, 100);
-    EXPECT_EQ(fresh.FireSpell, 1);
-    EXPECT_EQ(fresh.Slot1, 1);
 }
 
 TEST_F(GameManagerTest, ASecondProfileDestroysItsOwnObjectAndLeavesTheLiveOneAlone) {
     auto& live = profile();
     world.step(0.02);
-    live.MasterResetMode();
+    live.Energy = 0;
     live.SaveGameData();  // the store now holds Energy 0
     live.Money = 77;      // in memory only
     world.clearScene();

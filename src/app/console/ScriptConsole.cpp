@@ -1,6 +1,5 @@
 #include "app/console/ScriptConsole.hpp"
 
-#include <filesystem>
 #include <istream>
 #include <ostream>
 
@@ -13,7 +12,6 @@
 #include "platform/content/SceneManager.hpp"
 #include "platform/content/Template.hpp"
 #include "platform/scene/World.hpp"
-#include "platform/services/SettingsStore.hpp"
 
 namespace console {
 
@@ -41,12 +39,11 @@ void ScriptConsole::loadContent(const std::string& dir) {
     if (!content_) content_ = std::make_unique<engine::ContentLibrary>();
     content_->load(dir);
     world_->system<engine::SceneManager>().setContent(*content_);
+    app::useCatalogue(*world_, dir);
 }
 
 void ScriptConsole::openStore(const std::string& dataDir) {
-    std::error_code ignored;  // a folder that cannot be made shows up as a failed write
-    std::filesystem::create_directories(dataDir, ignored);
-    world_->system<engine::SettingsStore>().open(engine::SettingsStore::pathIn(dataDir));
+    app::openPlayerData(*world_, dataDir);
 }
 
 ScriptConsole::Status ScriptConsole::status() const {

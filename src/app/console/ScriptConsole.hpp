@@ -23,6 +23,8 @@ namespace console {
 class ScriptConsole {
   public:
     enum Status { kPassed = 0, kExpectFailed = 1, kScriptError = 2 };
+    // The exit status of a run that `purchase kill` ended.
+    static constexpr int kKilled = 3;
 
     explicit ScriptConsole(std::ostream& out, uint64_t seed = 1);
     ~ScriptConsole();

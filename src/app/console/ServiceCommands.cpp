@@ -1,4 +1,5 @@
 // store, audio, ads, purchase.
+#include <cstdlib>
 #include <ostream>
 
 #include "app/console/Args.hpp"
@@ -81,10 +82,11 @@ void ads(ScriptConsole& c, Args& a) {
     throw ScriptError("expected finished, skipped or failed, got '" + result.raw + "'");
 }
 
-// purchase confirm; purchase cancel [REASON].
+// purchase confirm; purchase cancel [REASON]; purchase repeat; purchase kill;
+// purchase undelivered.
 void purchase(ScriptConsole& c, Args& a) {
     auto& local = engine::LocalTestStore::install(c.world());
-    const Token& what = a.word("confirm or cancel");
+    const Token& what = a.word("confirm, cancel, repeat, kill or undelivered");
     if (what.text == "confirm") {
         a.finish();
         local.setConfirm();
@@ -92,8 +94,24 @@ void purchase(ScriptConsole& c, Args& a) {
         const std::string reason = a.done() ? "UserCancelled" : a.word("reason").text;
         a.finish();
         local.setCancel(reason);
+    } else if (what.text == "repeat") {
+        a.finish();
+        local.repeatLastDelivery();
+    } else if (what.text == "kill") {
+        a.finish();
+        // The process dies as a killed one does: no clean-up, nothing saved on the way out.
+        std::ostream& out = c.out();
+        local.killOnNextCompletion([&out] {
+            out << "killed\n";
+            out.flush();
+            std::_Exit(ScriptConsole::kKilled);
+        });
+    } else if (what.text == "undelivered") {
+        a.finish();
+        c.out() << "purchase undelivered = " << local.undelivered() << "\n";
     } else {
-        throw ScriptError("expected purchase confirm or cancel, got '" + what.raw + "'");
+        throw ScriptError("expected purchase confirm, cancel, repeat, kill or undelivered, got '" +
+                          what.raw + "'");
     }
 }
 

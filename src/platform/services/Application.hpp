@@ -22,6 +22,9 @@ class Application : public System {
 
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // False in the browser, where a page cannot close itself.
+    bool canQuit() const { return canQuit_; }
+    void setCanQuit(bool can) { canQuit_ = can; }
 
     // Frames per second the loop aims at; -1: as fast as the display allows.
     int targetFrameRate() const { return targetFrameRate_; }
@@ -44,6 +47,11 @@ class Application : public System {
 
   private:
     bool quitRequested_ = false;
+#ifdef __EMSCRIPTEN__
+    bool canQuit_ = false;
+#else
+    bool canQuit_ = true;
+#endif
     int targetFrameRate_ = -1;
     std::map<std::string, std::string, std::less<>> addresses_;
     std::unique_ptr<UrlOpener> opener_;

@@ -16,6 +16,7 @@ const Product* PurchaseService::product(std::string_view id) const {
 int PurchaseService::addListener(Listener listener) {
     const bool owned = static_cast<bool>(listener.owner);
     listeners_.push_back({nextListener_, std::move(listener), owned});
+    listenersAdded_ = true;
     return nextListener_++;
 }
 
@@ -37,9 +38,10 @@ void PurchaseService::deliver(const std::function<void(Listener&)>& call) {
     }
 }
 
-void PurchaseService::deliverComplete(const Product& product) {
+void PurchaseService::deliverComplete(const Product& product, const std::string& transactionId) {
     lastProduct_ = product;
     lastReason_.clear();
+    lastTransaction_ = transactionId;
     deliver([&](Listener& l) {
         if (l.complete) l.complete(product);
     });
@@ -48,6 +50,7 @@ void PurchaseService::deliverComplete(const Product& product) {
 void PurchaseService::deliverFailed(const Product& product, const std::string& reason) {
     lastProduct_ = product;
     lastReason_ = reason;
+    lastTransaction_.clear();
     deliver([&](Listener& l) {
         if (l.failed) l.failed(product, reason);
     });

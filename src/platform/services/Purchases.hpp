@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/Ref.hpp"
@@ -35,6 +36,10 @@ class PurchaseService : public System {
     const Product* product(std::string_view id) const;
 
     virtual void purchase(std::string_view productId) = 0;
+    // The game has the purchase's goods safely stored: the store stops delivering it. Until
+    // then a completed purchase is delivered again (at the next start, or when a listener
+    // comes), so a crash between completion and storing loses nothing.
+    virtual void confirmDelivered(std::string_view transactionId) = 0;
 
     int addListener(Listener listener);
     void removeListener(int id);
@@ -42,12 +47,18 @@ class PurchaseService : public System {
     // The product of the last result delivered, and the reason when it failed.
     const Product& lastProduct() const { return lastProduct_; }
     const std::string& lastFailureReason() const { return lastReason_; }
+    // The store's id of the last completed purchase delivered; a repeated delivery of one
+    // purchase carries the same id.
+    const std::string& lastTransactionId() const { return lastTransaction_; }
 
     // The world's service: the one the app added under PurchaseService, else a LocalTestStore.
     static PurchaseService& of(World& world);
 
   protected:
-    void deliverComplete(const Product& product);
+    // Whether listeners were added since the last call: they may be the ones that take a
+    // purchase an earlier run left undelivered.
+    bool takeListenersAdded() { return std::exchange(listenersAdded_, false); }
+    void deliverComplete(const Product& product, const std::string& transactionId);
     void deliverFailed(const Product& product, const std::string& reason);
 
   private:
@@ -61,8 +72,10 @@ class PurchaseService : public System {
     };
     std::vector<Entry> listeners_;
     int nextListener_ = 1;
+    bool listenersAdded_ = false;
     Product lastProduct_;
     std::string lastReason_;
+    std::string lastTransaction_;
 };
 
 }  // namespace engine

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
+#include "platform/content/ContentError.hpp"
+#include "platform/content/TempContent.hpp"
 #include "platform/reflect/Registry.hpp"
 #include "platform/scene/World.hpp"
+#include "platform/services/Catalogue.hpp"
 #include "platform/services/IAPButton.hpp"
 #include "platform/services/LocalTestStore.hpp"
+#include "platform/services/TempDir.hpp"
 
 using namespace engine;
 
@@ -113,6 +120,96 @@ TEST_F(PurchasesTest, ListenerThatRemovesAnotherStopsItsDelivery) {
     store.purchase("gems");
     world.step(0.02);
     EXPECT_EQ(calls, 0);
+}
+
+// A store's ledger outlives the program: what one run completed and never confirmed, the next
+// delivers again, with its id, until confirmed; confirmed ones never come back.
+TEST(LocalTestStoreLedger, UnconfirmedPurchasesComeAgainInTheNextRunUntilConfirmed) {
+    TempDir data;
+    auto run =
+        [&](const std::function<void(World&, LocalTestStore&, std::vector<std::string>&)>& body) {
+            World w;
+            auto& store = LocalTestStore::install(w);
+            store.setCatalogue({{"gems", "Bag of gems", "$0.99"}});
+            std::vector<std::string> seen;
+            store.addListener(
+                {[&](const Product& p) { seen.push_back(p.id + " " + store.lastTransactionId()); },
+                 {},
+                 {}});
+            store.openLedger(LocalTestStore::ledgerPathIn(data.path()));
+            body(w, store, seen);
+        };
+    run([](World& w, LocalTestStore& store, std::vector<std::string>& seen) {
+        store.purchase("gems");
+        w.step(0.02);
+        store.purchase("gems");
+        w.step(0.02);
+        EXPECT_EQ(seen, (std::vector<std::string>{"gems local-1", "gems local-2"}));
+        store.confirmDelivered("local-2");
+        EXPECT_EQ(store.undelivered(), 1);
+        w.step(0.02);
+        EXPECT_EQ(seen.size(), 2u) << "this run's own are the game's to confirm";
+        store.repeatLastDelivery();
+        w.step(0.02);
+        EXPECT_EQ(seen.back(), "gems local-2") << "a repeat carries the same id";
+    });
+    run([](World& w, LocalTestStore& store, std::vector<std::string>& seen) {
+        w.step(0.02);
+        EXPECT_EQ(seen, std::vector<std::string>{"gems local-1"});
+        w.step(0.02);
+        EXPECT_EQ(seen.size(), 1u) << "once a start, and again only when listeners come";
+        store.addListener({});
+        w.step(0.02);
+        EXPECT_EQ(seen.size(), 2u);
+        store.confirmDelivered("local-1");
+        EXPECT_TRUE(store.delivered("local-1"));
+        store.purchase("gems");
+        w.step(0.02);
+        EXPECT_EQ(seen.back(), "gems local-3") << "ids never repeat across runs";
+    });
+    run([](World& w, LocalTestStore& store, std::vector<std::string>& seen) {
+        w.step(0.02);
+        EXPECT_EQ(seen, std::vector<std::string>{"gems local-3"});
+        // Killed between completion and delivery: recorded, delivered to no one in this run.
+        store.killOnNextCompletion([] {});
+        store.purchase("gems");
+        w.step(0.02);
+        EXPECT_EQ(seen.size(), 1u);
+        EXPECT_EQ(store.undelivered(), 2);
+    });
+    run([](World& w, LocalTestStore&, std::vector<std::string>& seen) {
+        w.step(0.02);
+        EXPECT_EQ(seen, (std::vector<std::string>{"gems local-3", "gems local-4"}));
+    });
+}
+
+TEST(Catalogue, ReadsProductsAndRefusesAFaultyFileNamingTheEntry) {
+    using Files = std::map<std::string, std::string>;
+    const TempContent good(
+        Files{{"products.json", R"({"products": [{"id": "a", "title": "A", "price": "$1"}]})"}});
+    const auto products = readCatalogue(good.dir());
+    ASSERT_EQ(products.size(), 1u);
+    EXPECT_EQ(products[0].price, "$1");
+    const TempContent none(Files{{"manifest.json", "{}"}});
+    EXPECT_TRUE(readCatalogue(none.dir()).empty());
+    const std::pair<const char*, const char*> bad[] = {
+        {R"({"items": []})", "products.json: needs exactly one key"},
+        {R"({"products": [{"id": "a", "title": "A"}]})", "products.json: products/0/price:"},
+        {R"({"products": [{"id": "a", "title": "A", "price": "1", "cost": 2}]})",
+         "products.json: products/0/cost:"},
+        {R"({"products": [{"id": "a", "title": "A", "price": "1"},
+                          {"id": "a", "title": "B", "price": "2"}]})",
+         "products.json: products/1/id: \"a\" is listed twice"},
+    };
+    for (const auto& [text, message] : bad) {
+        const TempContent files(Files{{"products.json", text}});
+        try {
+            readCatalogue(files.dir());
+            ADD_FAILURE() << text;
+        } catch (const ContentError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(message, 0), 0u) << e.what();
+        }
+    }
 }
 
 }  // namespace
