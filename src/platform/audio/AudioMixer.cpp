@@ -16,14 +16,15 @@ float clamp01(float v) {
 }
 
 // Linear interpolation between the clip's samples; silence past the end or without samples.
-float sampleAt(const AudioClip& clip, double seconds) {
+// A looping clip's last sample leads on to its first.
+float sampleAt(const AudioClip& clip, double seconds, bool loops) {
     const auto& s = clip.samples();
     if (s.empty() || clip.sampleRate() <= 0) return 0;
     const double at = seconds * clip.sampleRate();
     if (at < 0) return 0;
     const auto i = static_cast<size_t>(at);
     if (i >= s.size()) return 0;
-    const float next = i + 1 < s.size() ? s[i + 1] : 0.0f;
+    const float next = i + 1 < s.size() ? s[i + 1] : loops ? s[0] : 0.0f;
     const auto t = static_cast<float>(at - static_cast<double>(i));
     return s[i] + (next - s[i]) * t;
 }
@@ -96,7 +97,7 @@ void AudioMixer::mix(float* out, size_t frames, int rate) {
         for (size_t i = 0; i < frames; ++i) {
             double at = v.position + static_cast<double>(i) * dt;
             if (loops) at = std::fmod(at, len);
-            if (at < len) out[i] += sampleAt(*v.clip, at) * gain;
+            if (at < len) out[i] += sampleAt(*v.clip, at, loops) * gain;
         }
     }
     for (size_t i = 0; i < frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
