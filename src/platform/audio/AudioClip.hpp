@@ -24,7 +24,10 @@ class AudioClip : public Asset {
           sampleRate_(sampleRate),
           samples_(std::move(samples)) {}
     AudioClip(std::string name, float length, int sampleRate, Renderer render)
-        : Asset(std::move(name)), length_(length), sampleRate_(sampleRate), render_(std::move(render)) {}
+        : Asset(std::move(name)),
+          length_(length),
+          sampleRate_(sampleRate),
+          render_(std::move(render)) {}
 
     float length() const { return length_; }
     int sampleRate() const { return sampleRate_; }

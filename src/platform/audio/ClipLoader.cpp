@@ -96,13 +96,14 @@ std::unique_ptr<AudioClip> fromSong(const JsonFields& f, const std::string& name
     const bool normalise = !f.has("volume");
     const double loudness = rangedNumber(f, "loudness", kSongLoudness, -60, -1);
     const int rate = song.sampleRate;
-    return std::make_unique<AudioClip>(
-        name, static_cast<float>(song.seconds()), rate, [song, volume, normalise, loudness, rate] {
-            std::vector<float> s = song.render();
-            if (normalise) normaliseLoudness(s, rate, loudness, true);
-            for (float& v : s) v *= volume;
-            return s;
-        });
+    return std::make_unique<AudioClip>(name, static_cast<float>(song.seconds()), rate,
+                                       [song, volume, normalise, loudness, rate] {
+                                           std::vector<float> s = song.render();
+                                           if (normalise)
+                                               normaliseLoudness(s, rate, loudness, true);
+                                           for (float& v : s) v *= volume;
+                                           return s;
+                                       });
 }
 
 std::unique_ptr<AudioClip> fromRecipe(const JsonFields& f, const std::string& name, size_t& spent) {

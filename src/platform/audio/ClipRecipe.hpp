@@ -14,11 +14,11 @@ struct ClipRecipe {
     std::vector<Voice> voices;  // none: a silent clip
     float volume = 1;           // 0..1
     int sampleRate = 22050;
-    uint32_t seed = 1;           // noise
-    double reverb = 0;           // wet share, 0..1
-    double reverbTime = 1.2;     // seconds for the tail to fall by 60 dB
-    bool normalise = false;      // scale to `loudness`, within the peak ceiling
-    double loudness = -18;       // LUFS: the loudest 400 ms as the game plays it
+    uint32_t seed = 1;        // noise
+    double reverb = 0;        // wet share, 0..1
+    double reverbTime = 1.2;  // seconds for the tail to fall by 60 dB
+    bool normalise = false;   // scale to `loudness`, within the peak ceiling
+    double loudness = -18;    // LUFS: the loudest 400 ms as the game plays it
 
     // No voices gives no samples; otherwise length * sampleRate of them.
     std::vector<float> synthesize() const;

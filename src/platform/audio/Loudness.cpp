@@ -30,8 +30,8 @@ std::vector<double> kWeighted(const std::vector<float>& in, int rate) {
     const double Vb = std::pow(Vh, 0.4996667741545416);
     double Q = 0.7071752369554196;
     double a0 = 1 + K / Q + K * K;
-    Stage shelf{(Vh + Vb * K / Q + K * K) / a0, 2 * (K * K - Vh) / a0, (Vh - Vb * K / Q + K * K) / a0,
-                2 * (K * K - 1) / a0, (1 - K / Q + K * K) / a0};
+    Stage shelf{(Vh + Vb * K / Q + K * K) / a0, 2 * (K * K - Vh) / a0,
+                (Vh - Vb * K / Q + K * K) / a0, 2 * (K * K - 1) / a0, (1 - K / Q + K * K) / a0};
     K = std::tan(kPi * 38.13547087602444 / rate);
     Q = 0.5003270373238773;
     a0 = 1 + K / Q + K * K;

@@ -55,8 +55,8 @@ double rangedNumber(const JsonFields& f, const char* key, double fallback, doubl
     const double d = v->get<double>();
     if (!std::isfinite(d) || d < min || (!minIncluded && d == min) || d > max)
         f.fail(key, "expected a number " + std::string(minIncluded ? "from " : "above ") +
-                        shown(min) + (minIncluded ? " to " : " up to ") + shown(max) +
-                        ", found " + shown(d));
+                        shown(min) + (minIncluded ? " to " : " up to ") + shown(max) + ", found " +
+                        shown(d));
     return d;
 }
 
@@ -75,15 +75,17 @@ int64_t rangedInteger(const JsonFields& f, const char* key, int64_t fallback, in
 
 Voice readVoice(const JsonFields& f, VoiceUse use) {
     if (use == VoiceUse::Clip)
-        f.allowOnly({"wave",  "freq",    "freqEnd",   "curve",  "slide",   "detune", "duty",
-                     "vibrato", "vibratoDepth", "fm",  "fmDepth", "hold",  "drive",  "attack",
-                     "decay",  "sustain", "release",   "filter", "cutoff",  "cutoffEnd", "q",
-                     "volume", "start",   "length",    "seed"});
+        f.allowOnly({"wave",    "freq",    "freqEnd", "curve",        "slide",
+                     "detune",  "duty",    "vibrato", "vibratoDepth", "fm",
+                     "fmDepth", "hold",    "drive",   "attack",       "decay",
+                     "sustain", "release", "filter",  "cutoff",       "cutoffEnd",
+                     "q",       "volume",  "start",   "length",       "seed"});
     else
-        f.allowOnly({"wave",  "freq",    "freqEnd",   "curve",  "slide",   "detune", "duty",
-                     "vibrato", "vibratoDepth", "fm",  "fmDepth", "hold",  "drive",  "attack",
-                     "decay",  "sustain", "release",   "filter", "cutoff",  "cutoffEnd", "q",
-                     "volume", "seed",    "gate"});
+        f.allowOnly({"wave",    "freq",    "freqEnd", "curve",        "slide",
+                     "detune",  "duty",    "vibrato", "vibratoDepth", "fm",
+                     "fmDepth", "hold",    "drive",   "attack",       "decay",
+                     "sustain", "release", "filter",  "cutoff",       "cutoffEnd",
+                     "q",       "volume",  "seed",    "gate"});
     Voice v;
     v.wave = oneOf(f, "wave", kWaves, Voice::Wave::Sine, "wave");
     v.freq = rangedNumber(f, "freq", v.freq, 0, kMaxHz, false);
@@ -139,9 +141,9 @@ ClipRecipe readRecipe(const JsonFields& f) {
             f.fail("voices", "expected at most " + std::to_string(kMaxVoices) + " voices, found " +
                                  std::to_string(list.size()));
         for (size_t i = 0; i < list.size(); ++i)
-            c.voices.push_back(readVoice(
-                JsonFields(list[i], f.file(), f.field("voices/" + std::to_string(i))),
-                VoiceUse::Clip));
+            c.voices.push_back(
+                readVoice(JsonFields(list[i], f.file(), f.field("voices/" + std::to_string(i))),
+                          VoiceUse::Clip));
         for (size_t i = 0; i < c.voices.size(); ++i)
             if (c.voices[i].start >= c.length)
                 f.fail("voices/" + std::to_string(i) + "/start",
@@ -151,15 +153,16 @@ ClipRecipe readRecipe(const JsonFields& f) {
     }
     // One voice written flat in the clip itself; no wave means a silent clip (its other keys
     // are still checked).
-    f.allowOnly({"name",    "length",  "volume",  "loudness",     "sampleRate", "seed",
-                 "reverb",  "reverbTime", "wave", "freq",         "freqEnd",    "curve",
-                 "slide",   "detune",  "duty",    "vibrato",      "vibratoDepth", "fm",
-                 "fmDepth", "hold",    "drive",   "attack",       "decay",      "sustain",
-                 "release", "filter",  "cutoff",  "cutoffEnd",    "q"});
+    f.allowOnly({"name",    "length",       "volume",     "loudness", "sampleRate",
+                 "seed",    "reverb",       "reverbTime", "wave",     "freq",
+                 "freqEnd", "curve",        "slide",      "detune",   "duty",
+                 "vibrato", "vibratoDepth", "fm",         "fmDepth",  "hold",
+                 "drive",   "attack",       "decay",      "sustain",  "release",
+                 "filter",  "cutoff",       "cutoffEnd",  "q"});
     // The clip's keys are read above; the voice takes the rest from a copy without them.
     nlohmann::json voice = f.json();
-    for (const char* k : {"name", "length", "volume", "loudness", "sampleRate", "seed", "reverb",
-                          "reverbTime"})
+    for (const char* k :
+         {"name", "length", "volume", "loudness", "sampleRate", "seed", "reverb", "reverbTime"})
         voice.erase(k);
     const Voice v = readVoice(JsonFields(voice, f.file(), f.prefix()), VoiceUse::Clip);
     if (f.has("wave")) c.voices.push_back(v);

@@ -34,8 +34,9 @@ std::vector<float> Song::render() const {
             const auto length = static_cast<size_t>((gate + layer.voice.fade()) * sampleRate) + 1;
             voice.assign(length, 0.0f);
             const double pitch = layer.fixedPitch || n.hit ? layer.voice.freq : n.pitch;
-            const uint32_t seed =
-                layer.voice.seed ? layer.voice.seed : static_cast<uint32_t>(i * 7919 + l * 104729 + 1);
+            const uint32_t seed = layer.voice.seed
+                                      ? layer.voice.seed
+                                      : static_cast<uint32_t>(i * 7919 + l * 104729 + 1);
             layer.voice.render(voice.data(), length, sampleRate, pitch, gate, n.velocity, seed);
             // What rings past the end of the loop sounds at its start.
             const auto from = static_cast<size_t>(std::lround(n.beat * beat * sampleRate));

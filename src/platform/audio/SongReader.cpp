@@ -65,7 +65,8 @@ class Reader {
             if (to == std::string_view::npos) to = text.size();
             ++line_;
             std::string_view l = text.substr(from, to - from);
-            if (const size_t hash = l.find('#'); hash != std::string_view::npos) l = l.substr(0, hash);
+            if (const size_t hash = l.find('#'); hash != std::string_view::npos)
+                l = l.substr(0, hash);
             if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
             lineText(l);
             from = to + 1;
@@ -82,6 +83,7 @@ class Reader {
     void lineText(std::string_view l) {
         const std::vector<std::string> w = words(l);
         if (w.empty()) return;
+        lastLine_ = line_;
         const bool indented = l[0] == ' ' || l[0] == '\t';
         if (indented) {
             if (!open_) fail("an indented line continues a pattern or track, but none is open");
@@ -91,19 +93,26 @@ class Reader {
         open_ = nullptr;
         openName_.clear();
         const std::string& what = w[0];
-        if (what == "tempo") song_.tempo = setting(w, 20, 300);
-        else if (what == "meter") song_.meter = static_cast<int>(setting(w, 1, 16));
-        else if (what == "rate") song_.sampleRate = static_cast<int>(setting(w, 8000, 48000));
-        else if (what == "reverb") reverb(w);
-        else if (what == "instrument") instrument(l);
-        else if (what == "pattern" || what == "track") sequence(w);
-        else fail("unknown line \"" + what + "\" (expected tempo, meter, rate, reverb, instrument, pattern or track)");
+        if (what == "tempo")
+            song_.tempo = setting(w, 20, 300);
+        else if (what == "meter")
+            song_.meter = static_cast<int>(setting(w, 1, 16));
+        else if (what == "rate")
+            song_.sampleRate = static_cast<int>(setting(w, 8000, 48000));
+        else if (what == "reverb")
+            reverb(w);
+        else if (what == "instrument")
+            instrument(l);
+        else if (what == "pattern" || what == "track")
+            sequence(w);
+        else
+            fail("unknown line \"" + what +
+                 "\" (expected tempo, meter, rate, reverb, instrument, pattern or track)");
     }
 
     double setting(const std::vector<std::string>& w, double min, double max) {
         double v = 0;
-        if (w.size() != 2 || !number(w[1], v))
-            fail("expected \"" + w[0] + " NUMBER\"");
+        if (w.size() != 2 || !number(w[1], v)) fail("expected \"" + w[0] + " NUMBER\"");
         if (v < min || v > max)
             fail(w[0] + ": expected a number from " + std::to_string(int(min)) + " to " +
                  std::to_string(int(max)) + ", found " + w[1]);
@@ -117,7 +126,8 @@ class Reader {
         if (w.size() != 3 || !number(w[1], wet) || !number(w[2], time))
             fail("expected \"reverb WET SECONDS\"");
         if (wet < 0 || wet > 1) fail("reverb: the wet share goes from 0 to 1, found " + w[1]);
-        if (time < 0.1 || time > 10) fail("reverb: the time goes from 0.1 to 10 seconds, found " + w[2]);
+        if (time < 0.1 || time > 10)
+            fail("reverb: the time goes from 0.1 to 10 seconds, found " + w[2]);
         song_.reverb = wet, song_.reverbTime = time;
     }
 
@@ -132,7 +142,8 @@ class Reader {
         nlohmann::json layer = nlohmann::json::object();
         auto close = [&] {
             if (ins.layers.size() == kMaxLayers)
-                fail("instrument \"" + ins.name + "\": at most " + std::to_string(kMaxLayers) + " layers");
+                fail("instrument \"" + ins.name + "\": at most " + std::to_string(kMaxLayers) +
+                     " layers");
             const std::string where = "line " + std::to_string(line_) + ": " + ins.name + "/" +
                                       std::to_string(ins.layers.size());
             const JsonFields f(layer, file_, where);
@@ -153,9 +164,12 @@ class Reader {
                 fail("instrument \"" + ins.name + "\": expected key=value, found \"" + w[i] + "\"");
             const std::string key = w[i].substr(0, eq), text = w[i].substr(eq + 1);
             double v = 0;
-            if (!number(text, v)) layer[key] = text;
-            else if (v == std::floor(v) && std::fabs(v) < 1e15) layer[key] = static_cast<int64_t>(v);
-            else layer[key] = v;
+            if (!number(text, v))
+                layer[key] = text;
+            else if (v == std::floor(v) && std::fabs(v) < 1e15)
+                layer[key] = static_cast<int64_t>(v);
+            else
+                layer[key] = v;
         }
         close();
         song_.instruments.push_back(std::move(ins));
@@ -169,7 +183,8 @@ class Reader {
         const std::string name = w[1].substr(0, w[1].size() - 1);
         if (isPattern) {
             if (!std::isupper(static_cast<unsigned char>(name[0])))
-                fail("a pattern's name starts with a capital letter (notes are lower case): \"" + name + "\"");
+                fail("a pattern's name starts with a capital letter (notes are lower case): \"" +
+                     name + "\"");
             if (patterns_.count(name)) fail("pattern \"" + name + "\" is defined twice");
             open_ = &patterns_[name];
             openName_ = name;
@@ -199,19 +214,23 @@ class Reader {
             } else {
                 note(seq, t);
             }
-            if (seq.notes.size() > kMaxNotes) fail("more than " + std::to_string(kMaxNotes) + " notes");
+            if (seq.notes.size() > kMaxNotes)
+                fail("more than " + std::to_string(kMaxNotes) + " notes");
         }
     }
 
     // Name, Name+5 (five semitones up), Name-12, Name*4 (four times), Name+2*3.
     void playPattern(Sequence& seq, const std::string& t) {
         size_t end = 0;
-        while (end < t.size() && (std::isalnum(static_cast<unsigned char>(t[end])) || t[end] == '_')) ++end;
+        while (end < t.size() &&
+               (std::isalnum(static_cast<unsigned char>(t[end])) || t[end] == '_'))
+            ++end;
         const std::string name = t.substr(0, end);
         double shift = 0, times = 1;
         std::string rest = t.substr(end);
         if (const size_t star = rest.find('*'); star != std::string::npos) {
-            if (!number(rest.substr(star + 1), times) || times < 1 || times > 256 || times != std::floor(times))
+            if (!number(rest.substr(star + 1), times) || times < 1 || times > 256 ||
+                times != std::floor(times))
                 fail("\"" + t + "\": expected a repeat count from 1 to 256 after \"*\"");
             rest = rest.substr(0, star);
         }
@@ -227,7 +246,8 @@ class Reader {
                 n.beat += seq.beats;
                 if (!n.hit) n.pitch *= std::exp2(shift / 12);
                 seq.notes.push_back(n);
-                if (seq.notes.size() > kMaxNotes) fail("more than " + std::to_string(kMaxNotes) + " notes");
+                if (seq.notes.size() > kMaxNotes)
+                    fail("more than " + std::to_string(kMaxNotes) + " notes");
             }
             seq.beats += p.beats;
         }
@@ -248,10 +268,12 @@ class Reader {
             double num = 0, den = 1;
             const bool ok = slash == std::string::npos
                                 ? number(b, num)
-                                : number(b.substr(0, slash), num) && number(b.substr(slash + 1), den) && den > 0;
+                                : number(b.substr(0, slash), num) &&
+                                      number(b.substr(slash + 1), den) && den > 0;
             length = ok ? num / den : 0;
             if (!ok || length <= 0 || length > 64)
-                fail("\"" + t + "\": expected a length in beats above 0 up to 64 after \":\" (2, 0.5 or 1/3)");
+                fail("\"" + t +
+                     "\": expected a length in beats above 0 up to 64 after \":\" (2, 0.5 or 1/3)");
             head = head.substr(0, colon);
         }
         seq.lastLength = length;
@@ -265,7 +287,8 @@ class Reader {
                 n.beat = seq.beats, n.beats = length, n.velocity = velocity;
                 n.hit = one == "x";
                 if (!n.hit && !noteHz(one, n.pitch))
-                    fail("\"" + t + "\": \"" + one + "\" is no note (c4, f#3, bb2, r for a rest, x for a hit)");
+                    fail("\"" + t + "\": \"" + one +
+                         "\" is no note (c4, f#3, bb2, r for a rest, x for a hit)");
                 seq.notes.push_back(n);
                 from = plus + 1;
             }
@@ -274,13 +297,14 @@ class Reader {
     }
 
     void finish() {
+        line_ = lastLine_;
         if (tracks_.empty()) fail("a song needs at least one track");
         const double beats = tracks_.front().second.beats;
         for (const auto& [ins, seq] : tracks_) {
             if (std::fabs(seq.beats - beats) > kEpsilon) {
                 line_ = seq.line;
-                fail("this track lasts " + shown(seq.beats) + " beats, the first one " + shown(beats) +
-                     " (every track loops together)");
+                fail("this track lasts " + shown(seq.beats) + " beats, the first one " +
+                     shown(beats) + " (every track loops together)");
             }
             for (Song::Note n : seq.notes) {
                 n.instrument = ins;
@@ -288,13 +312,15 @@ class Reader {
             }
         }
         song_.beats = beats;
+        line_ = tracks_.front().second.line;
         if (beats <= 0) fail("the song has no length");
         if (song_.seconds() > kMaxSeconds)
             fail("the song lasts " + shown(song_.seconds()) + " s, at most " + shown(kMaxSeconds));
         constexpr double kMaxVoices = 16;
         const double voices = song_.voiceFrames() / double(song_.frames());
         if (voices > kMaxVoices)
-            fail("on average " + shown(voices) + " voices sound at once, at most " + shown(kMaxVoices));
+            fail("on average " + shown(voices) + " voices sound at once, at most " +
+                 shown(kMaxVoices));
     }
 
     static std::string shown(double v) {
@@ -304,7 +330,7 @@ class Reader {
     }
 
     std::string file_;
-    int line_ = 0;
+    int line_ = 0, lastLine_ = 0;
     Song song_;
     std::map<std::string, Sequence> patterns_;
     std::vector<std::pair<size_t, Sequence>> tracks_;

@@ -73,8 +73,8 @@ double Voice::fade() const {
     return std::max(release, kMinRelease);
 }
 
-void Voice::render(float* out, size_t frames, int rate, double pitch, double gate,
-                   double velocity, uint32_t noiseSeed) const {
+void Voice::render(float* out, size_t frames, int rate, double pitch, double gate, double velocity,
+                   uint32_t noiseSeed) const {
     if (rate <= 0 || frames == 0) return;
     const double scale = (pitch / freq) * std::exp2(detune / 1200);
     const double f0 = freq * scale;
@@ -96,7 +96,8 @@ void Voice::render(float* out, size_t frames, int rate, double pitch, double gat
 
         // Envelope: attack, decay toward sustain, then the release from wherever it stood.
         double level = attack > 0 && t < attack ? t / attack : 1.0;
-        if (decay > 0 && t >= attack) level = sustain + (1 - sustain) * std::exp(-(t - attack) / decay);
+        if (decay > 0 && t >= attack)
+            level = sustain + (1 - sustain) * std::exp(-(t - attack) / decay);
         if (t < gate) {
             gateLevel = level;
         } else {
@@ -148,7 +149,8 @@ void Voice::render(float* out, size_t frames, int rate, double pitch, double gat
         }
         if (drive > 0) x = std::tanh(drive * x) * driveNorm;
         if (filter != Filter::None) {
-            if (i % kFilterStep == 0) bq.set(filter, cutoff + (cut1 - cutoff) * (t / total), q, rate);
+            if (i % kFilterStep == 0)
+                bq.set(filter, cutoff + (cut1 - cutoff) * (t / total), q, rate);
             x = bq.run(x);
         }
         out[i] += static_cast<float>(x * level * volume * velocity);

@@ -12,12 +12,12 @@ struct Voice {
     enum class Filter { None, Lowpass, Highpass, Bandpass };
 
     Wave wave = Wave::Sine;
-    double freq = 440;      // Hz at the start
-    double freqEnd = 0;     // Hz at the end of the slide; 0 keeps freq
-    bool expSlide = false;  // slide evenly in pitch (octaves) rather than in Hz
-    double slide = 0;       // seconds the slide takes; 0: the whole voice
-    double detune = 0;      // cents
-    double duty = 0.5;      // square: part of the cycle spent high
+    double freq = 440;                     // Hz at the start
+    double freqEnd = 0;                    // Hz at the end of the slide; 0 keeps freq
+    bool expSlide = false;                 // slide evenly in pitch (octaves) rather than in Hz
+    double slide = 0;                      // seconds the slide takes; 0: the whole voice
+    double detune = 0;                     // cents
+    double duty = 0.5;                     // square: part of the cycle spent high
     double vibrato = 0, vibratoDepth = 0;  // Hz, semitones
     double fm = 0, fmDepth = 0;  // modulator at freq * fm; phase index, scaled by the envelope
     double hold = 0;             // noise: new value this many times a second; 0: white
