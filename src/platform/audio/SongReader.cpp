@@ -46,6 +46,13 @@ bool noteHz(std::string_view s, double& hz) {
     return true;
 }
 
+// A comment runs from a "#" that starts a word (f#3 is a note) to the end of the line.
+std::string_view withoutComment(std::string_view l) {
+    for (size_t i = 0; i < l.size(); ++i)
+        if (l[i] == '#' && (i == 0 || l[i - 1] == ' ' || l[i - 1] == '\t')) return l.substr(0, i);
+    return l;
+}
+
 bool number(std::string_view s, double& out) {
     if (s.empty()) return false;
     const std::string str(s);
@@ -65,8 +72,7 @@ class Reader {
             if (to == std::string_view::npos) to = text.size();
             ++line_;
             std::string_view l = text.substr(from, to - from);
-            if (const size_t hash = l.find('#'); hash != std::string_view::npos)
-                l = l.substr(0, hash);
+            l = withoutComment(l);
             if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
             lineText(l);
             from = to + 1;
