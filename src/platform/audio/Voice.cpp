@@ -128,7 +128,8 @@ void Voice::render(float* out, size_t frames, int rate, double pitch, double gat
             case Wave::Square: {
                 double q2 = p + 1 - duty;
                 q2 -= std::floor(q2);
-                x = (p < duty ? 1.0 : -1.0) + polyBlep(p, dt) - polyBlep(q2, dt);
+                // Less the pulse's mean, so a narrow pulse carries no DC.
+                x = (p < duty ? 1.0 : -1.0) + polyBlep(p, dt) - polyBlep(q2, dt) - (2 * duty - 1);
                 break;
             }
             case Wave::Triangle:
