@@ -1,6 +1,7 @@
 #include "platform/audio/Loudness.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -48,6 +49,17 @@ double lufs(double meanSquare) {
 // Peak between samples too: 4x oversampling through a windowed sinc.
 double truePeak(const std::vector<float>& s) {
     constexpr int kUp = 4, kTaps = 12;  // taps either side, in input samples
+    // taps[k - 1][t]: weight of sample i - kTaps + 1 + t for the point k/kUp past sample i.
+    static const auto taps = [] {
+        std::array<std::array<double, 2 * kTaps>, kUp - 1> w{};
+        for (int k = 1; k < kUp; ++k)
+            for (int t = 0; t < 2 * kTaps; ++t) {
+                const double x = double(kTaps - 1 - t) + double(k) / kUp;
+                w[k - 1][t] =
+                    std::sin(kPi * x) / (kPi * x) * (0.5 + 0.5 * std::cos(kPi * x / kTaps));
+            }
+        return w;
+    }();
     double peak = 0;
     for (float v : s) peak = std::max(peak, double(std::fabs(v)));
     // Between two samples both 12 dB under the peak, the wave cannot rise above it.
@@ -57,14 +69,10 @@ double truePeak(const std::vector<float>& s) {
         const auto at = static_cast<size_t>(i);
         if (std::fabs(s[at]) < near && (i + 1 >= n || std::fabs(s[at + 1]) < near)) continue;
         for (int k = 1; k < kUp; ++k) {
-            const double frac = double(k) / kUp;
             double v = 0;
-            for (long j = i - kTaps + 1; j <= i + kTaps; ++j) {
-                if (j < 0 || j >= n) continue;
-                const double x = double(i - j) + frac;
-                const double sinc = std::sin(kPi * x) / (kPi * x);
-                const double window = 0.5 + 0.5 * std::cos(kPi * x / kTaps);
-                v += s[static_cast<size_t>(j)] * sinc * window;
+            for (int t = 0; t < 2 * kTaps; ++t) {
+                const long j = i - kTaps + 1 + t;
+                if (j >= 0 && j < n) v += s[static_cast<size_t>(j)] * taps[k - 1][t];
             }
             peak = std::max(peak, std::fabs(v));
         }
