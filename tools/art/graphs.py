@@ -1,10 +1,11 @@
 """Animator graphs for the world art, one file per kind, in a folder per animation driver:
 anim/enemies (EnemyAnim), anim/troops (GuardAnim), anim/towers (TowerAnim),
-anim/projectiles (ProjectileAnim), anim/spells (SpellAnim), anim/archer (PlayerAnim) and
-anim/loops (plain loops nothing drives). The parameter names are the ones the drivers set."""
+anim/projectiles (ProjectileAnim), anim/flames and anim/stones (SpellAnim: "FireOff" and
+"Hit"), anim/archer (PlayerAnim) and anim/loops (plain loops nothing drives). The parameter names are the ones the drivers set."""
 
 import json
 import os
+import shutil
 
 import effects
 import roster
@@ -153,7 +154,7 @@ def all_graphs():
     out += [("troops", troop(n)) for n in roster.TROOPS]
     out += [("towers", tower(n)) for n in towers.KINDS]
     out += [("projectiles", projectile(n)) for n in effects.PROJECTILES]
-    out += [("spells", flames("FireWall")), ("spells", flames("TrapFlame")), ("spells", stone())]
+    out += [("flames", flames("FireWall")), ("flames", flames("TrapFlame")), ("stones", stone())]
     out += [("archer", bow())]
     out += [("loops", loop("Coin", "Coin_", COIN_FRAMES, 10)),
             ("loops", loop("EnergyDrop", "EnergyDrop_", 4, 6)),
@@ -165,8 +166,11 @@ def all_graphs():
 
 
 def write_all(anim_dir):
+    graphs = all_graphs()
+    for folder in {f for f, _ in graphs}:  # only our folders: others may keep graphs here too
+        shutil.rmtree(os.path.join(anim_dir, folder), ignore_errors=True)
     files = []
-    for folder, g in all_graphs():
+    for folder, g in graphs:
         d = os.path.join(anim_dir, folder)
         os.makedirs(d, exist_ok=True)
         with open(os.path.join(d, g["name"] + ".json"), "w") as f:
