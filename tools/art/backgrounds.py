@@ -148,8 +148,8 @@ def meadow():
     hy = px((0, HORIZON))[1]
     out.append(hills("#9cc47a", hy + 6, (40, 70), 11))
     out.append(hills("#86b565", hy + 14, (20, 40), 12))
-    out += ground("#7fae57", "#97c26a")
-    out += mottle(31, ["#94c46a", "#6f9e4c"], hy)
+    out += ground("#8cbc5e", "#a2cc74")
+    out += mottle(31, ["#9ccb70", "#7eae55"], hy)
 
     def tree(x, y, r):
         s = 0.6 + r * 0.5

@@ -8,8 +8,8 @@ WHITE = "#fbf7ee"
 SHADOW = "#1d1a26"
 
 # goblins: olive and moss skins of middle-dark value, leather and rust
-GOB_SKIN = "#7d8f3c"
-GOB_SKIN_DARK = "#5b6e34"
+GOB_SKIN = "#6f8232"
+GOB_SKIN_DARK = "#566a2c"
 GOB_SKIN_PALE = "#9aa356"
 GOB_EYE = "#f0e442"
 LEATHER = "#6b4a2e"
