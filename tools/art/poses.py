@@ -88,5 +88,6 @@ def die(b, k):
         p["head"] = [0, -10, -4, 4][k]
         angle = [0, -38, -80, -90][k]
         feet = (0, b.leg + 2)
-        p["fall"] = (angle, feet, -(b.width * 0.5 + 2) * (-angle / 90.0))
+        lift = max(b.width * 0.5, b.head * 1.1) + 2  # the widest of body and head rests on the ground
+        p["fall"] = (angle, feet, -lift * (-angle / 90.0))
     return p

@@ -26,8 +26,9 @@ def write_unit(writer, name, fig, s, size, style, mirror, pose_of, body_len, fee
     """size: the living frames' canvas (w, h) in pixels; the root (hips) sits at the
     middle, feet_y pixels above its feet; dying frames get room behind for the body."""
     w, h = size
-    margin = 5
     for state, n in FRAMES.items():
+        # a fallen body spreads below the feet line: room for the ears, capes and axes
+        margin = 5 if state != "die" else int(5 + h * 0.07)
         for k in range(n):
             pose = pose_of(state, k)
             cw = w + (body_len if state == "die" else 0)
