@@ -181,7 +181,7 @@ def troop_head(b):
         if g == "plume":
             out.insert(0, path("M%s %s q%s %s %s %s q%s %s %s %s z" % (
                 -R * 0.2, cy - R * 1.05, -R * 1.2, -R * 0.9, -R * 2.3, R * 0.1, R * 1.0, -R * 0.4,
-                R * 2.0, -R * 0.05), VERMILION if False else SKY, sw=sw))
+                R * 2.0, -R * 0.05), SKY, sw=sw))
         else:
             out.append(rect(-R * 0.2, cy - R * 1.55, R * 0.4, R * 0.5, GOLD, sw=sw, rx=R * 0.1))
     return out

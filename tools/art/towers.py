@@ -122,11 +122,19 @@ def red(k, shooting):
     if shooting and k == 1:
         body += [circle(75, 40, 24, FIRE, stroke=None, opacity=0.4), circle(75, 40, 12, FIRE_CORE, stroke=None,
                                                                            opacity=0.8)]
-    body += flag(75, 18, 0, SKY) if False else []
     return w, h, body
 
 
-KINDS = {"TowerArcher": archer, "TowerCrossbow": crossbow, "TowerLongbow": longbow, "TowerRed": red}
+def headroom(draw, top=40):
+    """Room above a tower for its flag."""
+    def padded(k, shooting):
+        w, h, body = draw(k, shooting)
+        return w, h + top, [group(body, "translate(0,%d)" % top)]
+    return padded
+
+
+KINDS = {"TowerArcher": headroom(archer), "TowerCrossbow": headroom(crossbow, 10),
+         "TowerLongbow": headroom(longbow, 30), "TowerRed": headroom(red, 10)}
 
 
 def build_point():
