@@ -151,6 +151,7 @@ def all_graphs():
     out = []
     for table in (roster.GOBLINS, roster.BOSSES):
         out += [("enemies", enemy(n)) for n in table]
+    out.append(("enemies", enemy("GoblinRider")))
     out += [("troops", troop(n)) for n in roster.TROOPS]
     out += [("towers", tower(n)) for n in towers.KINDS]
     out += [("projectiles", projectile(n)) for n in effects.PROJECTILES]

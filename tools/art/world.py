@@ -18,7 +18,8 @@ import roster  # noqa: E402
 import towers  # noqa: E402
 from humanoid import Build  # noqa: E402
 from svg import Writer, group, rect  # noqa: E402
-from units import write_humanoid  # noqa: E402
+from units import write_humanoid, write_unit  # noqa: E402
+import rider  # noqa: E402
 import poses  # noqa: E402
 from palette import WOOD, WOOD_DARK, BLUE  # noqa: E402
 
@@ -29,9 +30,13 @@ GROUPS = ["enemies", "bosses", "troops", "castle", "towers", "projectiles", "pic
 
 
 def units():
+    w = Writer(ART, "enemies", pivot=(0.5, 0))
+    write_unit(w, "GoblinRider", rider.build(), 1.0, (170, 120), None, True, rider.pose, 84,
+               rider.LEG + 4, 34)
+    w.finish()
     for name, table, mirror in (("enemies", roster.GOBLINS, True), ("bosses", roster.BOSSES, True),
                                 ("troops", roster.TROOPS, False)):
-        w = Writer(ART, name, pivot=(0.5, 0))
+        w = Writer(ART, name, pivot=(0.5, 0), keep=(name == "enemies"))
         for kind, (b, size, style) in table.items():
             write_humanoid(w, kind, b, size, style, mirror)
         w.finish()
