@@ -46,8 +46,9 @@ def main(argv):
         left = 960 + x * 100 - pivot[0] * w
         top = 540 - y * 100 - (1 - pivot[1]) * h
         inner = re.sub(r"^<svg[^>]*>", "", text.strip())[:-6]
-        parts.append('<svg x="%.1f" y="%.1f" width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>'
-                     % (left, top, w, h, w, h, inner))
+        view = re.search(r'viewBox="([^"]*)"', text).group(1)
+        parts.append('<svg x="%.1f" y="%.1f" width="%d" height="%d" viewBox="%s">%s</svg>'
+                     % (left, top, w, h, view, inner))
     doc = ('<svg xmlns="http://www.w3.org/2000/svg" width="1920" height="1080">%s</svg>' % "".join(parts))
     with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False) as t:
         t.write(doc)

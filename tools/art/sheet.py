@@ -29,11 +29,12 @@ def main(argv):
         if x + w > max_w and x > 0:
             x, y, row_h = 0, y + row_h + 22, 0
         inner = re.sub(r"^<svg[^>]*>", "", text.strip())[:-6]
+        view = re.search(r'viewBox="([^"]*)"', text).group(1)
         name = os.path.basename(f)[:-4]
         cells.append('<rect x="%d" y="%d" width="%d" height="%d" fill="#8fa3ad"/>'
-                     '<svg x="%d" y="%d" width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>'
+                     '<svg x="%d" y="%d" width="%d" height="%d" viewBox="%s">%s</svg>'
                      '<text x="%d" y="%d" font-family="DejaVu Sans" font-size="9">%s</text>'
-                     % (x, y, w, h, x, y, w, h, w, h, inner, x, y + h + 10, name))
+                     % (x, y, w, h, x, y, w, h, view, inner, x, y + h + 10, name))
         x += w + 8
         row_h = max(row_h, h)
     total_h = y + row_h + 24

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the world art of Hillhold (content/art/<group>/*.svg with each group's
 sprites.meta.json) and the animator graphs that play it (content/anim/<kind>/*.json).
-Run from anywhere: python3 tools/art/world.py"""
+Run from anywhere: python3 tools/art/world.py (needs rsvg-convert, to trim the sprites)"""
 
 import os
 import shutil
@@ -16,6 +16,7 @@ import effects  # noqa: E402
 import graphs  # noqa: E402
 import roster  # noqa: E402
 import towers  # noqa: E402
+import trim  # noqa: E402
 from humanoid import Build  # noqa: E402
 from svg import Writer, group, rect  # noqa: E402
 from units import write_humanoid, write_unit  # noqa: E402
@@ -128,6 +129,9 @@ def main():
         body, defs = draw()
         w.save(name, backgrounds.W, backgrounds.H, body, defs=defs)
     w.finish()
+    for g in GROUPS:
+        if g != "battlefields":
+            trim.trim_group(os.path.join(ART, g))
     graphs.write_all(os.path.join(ROOT, "content", "anim"))
 
 
