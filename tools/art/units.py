@@ -25,10 +25,12 @@ def write_unit(writer, name, fig, s, size, style, mirror, pose_of, body_len, fee
                shadow_rx):
     """size: the living frames' canvas (w, h) in pixels; the root (hips) sits at the
     middle, feet_y pixels above its feet; dying frames get room behind for the body."""
-    w, h = size
+    # generous canvases, so no weapon is ever cut: trimming takes the empty border off again
+    w, h = int(size[0] * 1.5), int(size[1] * 1.3)
+    body_len = int(body_len * 1.2)
     for state, n in FRAMES.items():
-        # a fallen body spreads below the feet line: room for the ears, capes and axes
-        margin = 5 if state != "die" else int(5 + h * 0.07)
+        # room below the feet line for a blow that reaches the ground and for fallen bodies
+        margin = int(5 + h * 0.1)
         for k in range(n):
             pose = pose_of(state, k)
             cw = w + (body_len if state == "die" else 0)
