@@ -120,6 +120,30 @@ def mottle(seed, colours, hy):
     return out
 
 
+def boulder(fill, dark):
+    def draw(x, y, r):
+        s = 18 + r * 26
+        return group([ellipse(x, y + 2, s * 1.1, s * 0.3, "#1d1a26", stroke=None, opacity=0.2),
+                      path("M%s %s q%s %s %s %s q%s %s %s %s q%s 0 %s %s z" % (
+                          x - s, y, 0, -s * 0.9, s * 0.8, -s * 1.0, s * 0.9, -s * 0.1, s * 1.2, s * 0.9,
+                          -s * 0.4, -s * 2.0, 0), fill, sw=3),
+                      path("M%s %s q%s %s %s %s" % (x - s * 0.2, y - s * 0.8, s * 0.4, s * 0.1, s * 0.5, s * 0.6),
+                           "none", stroke=dark, sw=3)])
+    return draw
+
+
+def pond(routes, seed, rx, ry, water, edge):
+    """A pond or frozen lake where no path runs."""
+    rnd = random.Random(seed)
+    for _ in range(400):
+        x, y = rnd.uniform(500, W - 200), rnd.uniform(px((0, HORIZON))[1] + 120, H - 140)
+        if not any(near_path(x + dx * rx, y + dy * ry, 60, routes) for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+            return [ellipse(x, y, rx + 10, ry + 6, edge, sw=3), ellipse(x, y - 2, rx, ry, water, sw=2.5),
+                    path("M%s %s q%s %s %s 0" % (x - rx * 0.5, y - ry * 0.2, rx * 0.3, -ry * 0.3, rx * 0.6),
+                         "none", stroke="#ffffff", sw=3)]
+    return []
+
+
 def cloud(x, y, s):
     return group([ellipse(x, y, 60 * s, 22 * s, "#ffffff", sw=2.5), ellipse(x - 34 * s, y + 4, 34 * s, 18 * s, "#ffffff", sw=2.5),
                   ellipse(x + 36 * s, y + 6, 30 * s, 16 * s, "#ffffff", sw=2.5),
@@ -165,7 +189,9 @@ def meadow():
     def tuft(x, y, r):
         return path("M%s %s l-6 -16 l8 10 l2 -18 l5 18 l8 -12 l-4 18 z" % (x - 4, y), "#6a9e49", sw=2)
 
+    out += pond(routes, 41, 90, 30, "#6fb7d6", "#7a9e52")
     out += scatter(routes, 3, 70, 58, hy + 20, tuft)
+    out += scatter(routes, 6, 5, 80, hy + 40, boulder("#a7a196", "#7d776d"))
     out += scatter(routes, 4, 40, 56, hy + 20, flower)
     out += paths(routes, "#9b7a4e", "#d9bc86", "#c4a06a")
     out += scatter(routes, 5, 9, 90, hy + 60, tree)
@@ -205,6 +231,7 @@ def canyon():
         return path("M%s %s l12 4 l10 -5 l14 6" % (x, y), "none", stroke="#c79a5e", sw=3)
     out += scatter(routes, 13, 40, 56, hy + 20, crack)
     out += scatter(routes, 14, 30, 60, hy + 20, pebble)
+    out += scatter(routes, 16, 7, 90, hy + 40, boulder("#c47a4e", "#9a5a36"))
     out += paths(routes, "#8a5a32", "#cf9f66", "#b7854f")
     out += scatter(routes, 15, 8, 90, hy + 60, cactus)
     return [group(out)], defs
@@ -242,6 +269,8 @@ def snow():
         return ellipse(x, y, 16 + r * 14, 5 + r * 3, "#bcd3e6", sw=2)
     out += scatter(routes, 23, 26, 60, hy + 20, drift)
     out += scatter(routes, 24, 16, 60, hy + 20, ice)
+    out += pond(routes, 43, 110, 34, "#cfe6f5", "#a9bfd2")
+    out += scatter(routes, 26, 5, 80, hy + 40, boulder("#9ba8b6", "#76838f"))
     out += paths(routes, "#7d8a99", "#b9c3cc", "#9eaab6")
     out += scatter(routes, 25, 10, 90, hy + 60, pine)
     out += [pine(400, hy + 8, 0.2), pine(1180, hy + 6, 0.4), pine(1780, hy + 10, 0.1)]
