@@ -4,8 +4,8 @@ the reload bar."""
 from palette import *  # noqa: F401,F403
 from svg import circle, ellipse, group, line, path, poly, rect
 
-W, H = 380, 460  # the castle: 3.8 x 4.6 units, standing on its middle bottom
-TOP = 30  # room for the roofs and flags
+W, H = 380, 500  # the canvas of the castle, standing on its middle bottom (trimmed later)
+TOP = 70  # room for the roofs and flags
 
 
 def battlements(x, y, w, n, fill, missing=()):
@@ -56,8 +56,6 @@ def castle(stage):
         body += bricks(80, 210, W - 160, H - 220, 5)
         body += battlements(76, 212, W - 152, 6, WALL, missing=(1, 4) if broken else ())
         body += tower(140, 90, 100, 130, roof=not broken)
-        if not broken:
-            body.append(poly([(130, 90), (190, 10), (250, 90)], ROOF, sw=3))
         # the gate, on the side the goblins come from
         body.append(path("M%s %s v-60 a36 36 0 0 1 72 0 v60 z" % (W / 2 - 36, H - 10), WOOD_DARK, sw=3))
         for i in range(1, 4):
