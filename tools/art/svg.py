@@ -64,15 +64,10 @@ def document(w, h, body, defs=""):
 class Writer:
     """Writes sprites of one group and remembers the pivots that differ from the default."""
 
-    def __init__(self, root, group_name, pivot=(0.5, 0.5), keep=False):
-        """keep: add to the pivots a Writer of the same group wrote before."""
+    def __init__(self, root, group_name, pivot=(0.5, 0.5)):
         self.dir = os.path.join(root, group_name)
         self.default_pivot = pivot
         self.pivots = {}
-        meta = os.path.join(self.dir, "sprites.meta.json")
-        if keep and os.path.exists(meta):
-            import json
-            self.pivots = {n: s["pivot"] for n, s in json.load(open(meta))["sprites"].items()}
         self.names = []
         os.makedirs(self.dir, exist_ok=True)
 

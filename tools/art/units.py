@@ -21,8 +21,7 @@ def shadow(cx, cy, rx):
     return ellipse(cx, cy, rx, rx * 0.22, SHADOW, stroke=None, opacity=0.25)
 
 
-def write_unit(writer, name, fig, s, size, style, mirror, pose_of, body_len, feet_y,
-               shadow_rx):
+def write_unit(writer, name, fig, s, size, mirror, pose_of, body_len, feet_y, shadow_rx):
     """size: the living frames' canvas (w, h) in pixels; the root (hips) sits at the
     middle, feet_y pixels above its feet; dying frames get room behind for the body."""
     # generous canvases, so no weapon is ever cut: trimming takes the empty border off again
@@ -56,5 +55,4 @@ def write_humanoid(writer, name, b, size, style, mirror):
         return getattr(poses, state)(b, k)
 
     body_len = int((b.leg + b.torso + b.head * 2.2) * b.s + 10)
-    write_unit(writer, name, fig, b.s, size, style, mirror, pose_of, body_len, b.leg + 2,
-               b.width * 0.75)
+    write_unit(writer, name, fig, b.s, size, mirror, pose_of, body_len, b.leg + 2, b.width * 0.75)

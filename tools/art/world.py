@@ -31,15 +31,14 @@ GROUPS = ["enemies", "bosses", "troops", "castle", "towers", "projectiles", "pic
 
 
 def units():
-    w = Writer(ART, "enemies", pivot=(0.5, 0))
-    write_unit(w, "GoblinRider", rider.build(), 1.0, (170, 120), None, True, rider.pose, 84,
-               rider.LEG + 4, 34)
-    w.finish()
     for name, table, mirror in (("enemies", roster.GOBLINS, True), ("bosses", roster.BOSSES, True),
                                 ("troops", roster.TROOPS, False)):
-        w = Writer(ART, name, pivot=(0.5, 0), keep=(name == "enemies"))
+        w = Writer(ART, name, pivot=(0.5, 0))
         for kind, (b, size, style) in table.items():
             write_humanoid(w, kind, b, size, style, mirror)
+        if name == "enemies":  # the one four-legged kind has a figure of its own
+            write_unit(w, "GoblinRider", rider.build(), 1.0, (170, 120), True, rider.pose, 84,
+                       rider.LEG + 4, 34)
         w.finish()
 
 
