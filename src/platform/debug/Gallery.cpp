@@ -18,18 +18,20 @@
 
 namespace engine {
 
-[[maybe_unused]] static const bool kRegistered = define<Gallery>("Gallery")
-                                                     .field("columns", &Gallery::columns)
-                                                     .field("rows", &Gallery::rows)
-                                                     .field("cell", &Gallery::cell)
-                                                     .field("holdSeconds", &Gallery::holdSeconds)
-                                                     .field("page", &Gallery::page)
-                                                     .field("caption", &Gallery::caption)
-                                                     .field("playing", &Gallery::playing)
-                                                     .op("NextPage", &Gallery::NextPage)
-                                                     .op("PreviousPage", &Gallery::PreviousPage)
-                                                     .op("PlayClip", &Gallery::PlayClip)
-                                                     .op("PlayNextClip", &Gallery::PlayNextClip);
+[[maybe_unused]] static const bool kRegistered =
+    define<Gallery>("Gallery")
+        .field("columns", &Gallery::columns)
+        .field("rows", &Gallery::rows)
+        .field("cell", &Gallery::cell)
+        .field("holdSeconds", &Gallery::holdSeconds)
+        .field("page", &Gallery::page)
+        .field("caption", &Gallery::caption)
+        .field("playing", &Gallery::playing)
+        .property<int>("pageCount", [](const Gallery& g) { return g.pageCount(); })
+        .op("NextPage", &Gallery::NextPage)
+        .op("PreviousPage", &Gallery::PreviousPage)
+        .op("PlayClip", &Gallery::PlayClip)
+        .op("PlayNextClip", &Gallery::PlayNextClip);
 
 namespace {
 
