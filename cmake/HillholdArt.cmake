@@ -15,6 +15,7 @@ if(NOT HILLHOLD_RSVG)
                         "librsvg2-bin; ./test and ./play install it)")
 endif()
 
+find_package(Threads REQUIRED)
 set(artpack_sources
     "${CMAKE_SOURCE_DIR}/tools/artpack/ArtPacker.cpp"
     "${CMAKE_SOURCE_DIR}/tools/artpack/ArtGroup.cpp")
@@ -33,8 +34,14 @@ if(EMSCRIPTEN)
     set(artpack_target hillhold_artpack_host)
 else()
     add_executable(hillhold_artpack "${CMAKE_SOURCE_DIR}/tools/artpack/main.cpp" ${artpack_sources})
+    # A build tool: optimised and uninstrumented in every preset, or packing a large group
+    # in the dev preset takes many times longer. Its code is tested under the sanitizers in
+    # ArtPackerTest.
+    set_property(TARGET hillhold_artpack PROPERTY COMPILE_OPTIONS -O2)
+    set_property(TARGET hillhold_artpack PROPERTY LINK_OPTIONS "")
     hillhold_defaults(hillhold_artpack)
-    target_link_libraries(hillhold_artpack PRIVATE nlohmann_json::nlohmann_json hillhold_stb)
+    target_link_libraries(hillhold_artpack PRIVATE nlohmann_json::nlohmann_json hillhold_stb
+                          Threads::Threads)
     set(artpack "$<TARGET_FILE:hillhold_artpack>")
     set(artpack_target hillhold_artpack)
 endif()
@@ -80,11 +87,14 @@ function(hillhold_art_attach)
     if(TARGET ArtPackerTest)
         target_sources(ArtPackerTest PRIVATE ${artpack_sources})
         target_include_directories(ArtPackerTest PRIVATE "${CMAKE_SOURCE_DIR}/tools/artpack")
+        target_link_libraries(ArtPackerTest PRIVATE Threads::Threads)
         target_compile_definitions(ArtPackerTest PRIVATE
                                    "HILLHOLD_RSVG=\"${HILLHOLD_RSVG}\"")
     endif()
     if(TARGET hillhold_web)
-        target_link_options(hillhold_web PRIVATE "SHELL:--preload-file ${HILLHOLD_ART_DIR}@/art")
+        # The pages instead of their SVG sources, which the browser would never read.
+        target_link_options(hillhold_web PRIVATE "SHELL:--preload-file ${HILLHOLD_ART_DIR}@/art"
+                            "SHELL:--exclude-file *.svg")
         set_property(TARGET hillhold_web APPEND PROPERTY LINK_DEPENDS ${art_outputs})
     endif()
 endfunction()

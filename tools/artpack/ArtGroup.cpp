@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "ArtPacker.hpp"
 
@@ -134,6 +136,18 @@ std::map<std::string, Placing> readMeta(const fs::path& dir) {
     return out;
 }
 
+void rasteriseAll(const GroupOptions& o, Picture& p, const fs::path& tmp) {
+    for (size_t s = 0; s < kScales.size(); ++s) {
+        p.scaled[s] = rasterise(o, p.svg, kScales[s], tmp);
+        premultiply(p.scaled[s]);
+    }
+    const Image &one = p.scaled[0], &two = p.scaled[1];
+    if (two.width != 2 * one.width || two.height != 2 * one.height)
+        throw ArtError(p.svg.string() + ": width and height must be whole pixels (" +
+                       std::to_string(one.width) + " x " + std::to_string(one.height) + " at 1x, " +
+                       std::to_string(two.width) + " x " + std::to_string(two.height) + " at 2x)");
+}
+
 std::vector<Picture> readPictures(const GroupOptions& o, const fs::path& tmp) {
     const fs::path dir = o.sourceDir;
     const auto placings = readMeta(dir);
@@ -141,25 +155,33 @@ std::vector<Picture> readPictures(const GroupOptions& o, const fs::path& tmp) {
     for (const auto& entry : fs::directory_iterator(dir))
         if (entry.path().extension() == ".svg") svgs.push_back(entry.path());
     std::sort(svgs.begin(), svgs.end());
-    std::vector<Picture> out;
-    for (const fs::path& svg : svgs) {
-        Picture p;
-        p.name = svg.stem().string();
-        p.svg = svg;
+    std::vector<Picture> out(svgs.size());
+    for (size_t i = 0; i < svgs.size(); ++i) {
+        Picture& p = out[i];
+        p.name = svgs[i].stem().string();
+        p.svg = svgs[i];
         const auto own = placings.find(p.name);
         p.placing = own != placings.end() ? own->second : placings.at("");
-        for (size_t s = 0; s < kScales.size(); ++s) {
-            p.scaled[s] = rasterise(o, svg, kScales[s], tmp);
-            premultiply(p.scaled[s]);
-        }
-        const Image &one = p.scaled[0], &two = p.scaled[1];
-        if (two.width != 2 * one.width || two.height != 2 * one.height)
-            throw ArtError(svg.string() + ": width and height must be whole pixels (" +
-                           std::to_string(one.width) + " x " + std::to_string(one.height) +
-                           " at 1x, " + std::to_string(two.width) + " x " +
-                           std::to_string(two.height) + " at 2x)");
-        out.push_back(std::move(p));
     }
+    // rsvg-convert runs once per picture and scale: a few at a time. The first fault in file
+    // order is the one reported, as a serial run would.
+    std::vector<std::string> faults(out.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < out.size();) {
+            try {
+                rasteriseAll(o, out[i], tmp);
+            } catch (const ArtError& e) {
+                faults[i] = e.what();
+            }
+        }
+    };
+    const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+    std::vector<std::thread> pool;
+    for (size_t w = 0; w < std::min(workers, out.size()); ++w) pool.emplace_back(work);
+    for (std::thread& t : pool) t.join();
+    for (const std::string& fault : faults)
+        if (!fault.empty()) throw ArtError(fault);
     return out;
 }
 
