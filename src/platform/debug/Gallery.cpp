@@ -10,10 +10,12 @@
 #include "platform/content/SceneManager.hpp"
 #include "platform/debug/DebugLog.hpp"
 #include "platform/reflect/Registry.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/World.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace engine {
@@ -26,6 +28,7 @@ namespace engine {
         .field("holdSeconds", &Gallery::holdSeconds)
         .field("page", &Gallery::page)
         .field("caption", &Gallery::caption)
+        .field("labels", &Gallery::labels)
         .field("playing", &Gallery::playing)
         .property<int>("pageCount", [](const Gallery& g) { return g.pageCount(); })
         .op("NextPage", &Gallery::NextPage)
@@ -34,6 +37,11 @@ namespace engine {
         .op("PlayNextClip", &Gallery::PlayNextClip);
 
 namespace {
+
+// The picture takes the upper part of its cell, its name the strip below.
+constexpr float kPictureShare = 0.75f, kLabelShare = 0.22f;
+// Canvas units a 1080-unit-tall canvas gives one unit of a camera's half height.
+constexpr float kCanvasHalfHeight = 540;
 
 // Scaled down to fit the cell, never up: small pieces show at their own size.
 float fitScale(const Sprite& s, float cell) {
@@ -47,9 +55,40 @@ float fitScale(const Sprite& s, float cell) {
 void Gallery::add(const std::string& name, const Sprite* first, const AnimatorGraph::Clip* clip) {
     GameObject& go = world().createObject(name, &transform());
     go.addComponent<SpriteRenderer>().sprite = first;
-    const float k = first ? fitScale(*first, cell * 0.9f) : 1.0f;
-    go.transform().setLocalScale({k, k, 1});
-    items_.push_back({&go, clip});
+    Item item{&go, clip, {}, nullptr};
+    if (first) {
+        const float k = fitScale(*first, cell * kPictureShare);
+        go.transform().setLocalScale({k, k, 1});
+        const Vec2 size = first->size(), pivot = first->pivot();
+        item.centring = {(pivot.x - 0.5f) * size.x * k, (pivot.y - 0.5f) * size.y * k};
+    }
+    if (RectTransform* root = labels.get()) {
+        GameObject& label = world().createObject(name, &root->transform());
+        auto& rect = label.addComponent<RectTransform>();
+        auto& text = label.addComponent<Text>();
+        text.text = name;
+        text.alignment = TextAnchor::MiddleCenter;
+        text.resizeTextForBestFit = true;
+        text.resizeTextMinSize = 10;
+        text.resizeTextMaxSize = 16;
+        text.color = {0.85f, 0.85f, 0.8f, 1};
+        text.raycastTarget = false;
+        rect.sizeDelta = {cell * kCanvasHalfHeight / 5.4f, 20};
+        item.label = &label;
+    }
+    items_.push_back(item);
+}
+
+// Under its cell, where the camera shows it on the canvas.
+void Gallery::placeLabel(const Item& item, Vec3 cellCentre) {
+    const Camera* camera = Camera::main(world());
+    auto* rect = item.label->getComponent<RectTransform>();
+    if (!camera || !rect) return;
+    const float perUnit = kCanvasHalfHeight / camera->orthographicSize;
+    const Vec3 eye = camera->transform().position();
+    const Vec3 below = cellCentre - Vec3{0, cell * (0.5f - kLabelShare / 2), 0};
+    rect->anchoredPosition = {(below.x - eye.x) * perUnit, (below.y - eye.y) * perUnit};
+    rect->sizeDelta = {cell * perUnit, cell * kLabelShare * perUnit};
 }
 
 void Gallery::begin() {
@@ -78,13 +117,19 @@ void Gallery::layOut() {
     for (size_t i = 0; i < items_.size(); ++i) {
         const int at = static_cast<int>(i) - page * perPage;
         const bool shown = at >= 0 && at < perPage;
-        GameObject& go = *items_[i].object;
-        go.setActive(shown);
+        const Item& item = items_[i];
+        item.object->setActive(shown);
+        if (item.label) item.label->setActive(shown);
         if (!shown) continue;
-        animated += items_[i].clip != nullptr;
-        // Row-major from the gallery's position, left to right and downwards.
-        go.transform().setLocalPosition(
-            {static_cast<float>(at % cols) * cell, -static_cast<float>(at / cols) * cell, 0});
+        animated += item.clip != nullptr;
+        // Row-major from the gallery's position, left to right and downwards; the picture in
+        // the upper part of its cell.
+        const Vec3 centre{static_cast<float>(at % cols) * cell,
+                          -static_cast<float>(at / cols) * cell, 0};
+        const float lift = cell * kLabelShare / 2;
+        item.object->transform().setLocalPosition(
+            {centre.x + item.centring.x, centre.y + lift + item.centring.y, 0});
+        if (item.label) placeLabel(item, transform().position() + centre);
     }
     if (Text* text = caption.get()) {
         text->text = "Gallery page " + std::to_string(page + 1) + " of " +

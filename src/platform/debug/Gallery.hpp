@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/anim/AnimatorGraph.hpp"
+#include "platform/math/Vec.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Ref.hpp"
 
@@ -12,6 +13,7 @@ namespace engine {
 class AudioClip;
 class AudioSource;
 class GameObject;
+class RectTransform;
 class Sprite;
 class Text;
 
@@ -28,7 +30,10 @@ class Gallery : public Component {
     float holdSeconds = 0.6f;  // a clip that does not loop holds its last frame this long
     int page = 0;              // shown now, from 0
     Ref<Text> caption;         // what the page shows; none: not written
-    std::string playing;       // the clip started last
+    // A screen-filling UI object under a canvas that gets each shown piece's name under it
+    // (the camera's view mapped onto a 1920 x 1080 canvas); none: no names.
+    Ref<RectTransform> labels;
+    std::string playing;  // the clip started last
 
     void begin() override;
     void tick() override;
@@ -45,7 +50,10 @@ class Gallery : public Component {
     struct Item {
         GameObject* object = nullptr;
         const AnimatorGraph::Clip* clip = nullptr;  // none: a still sprite
+        Vec2 centring;  // from the picture's middle to its pivot, as drawn
+        GameObject* label = nullptr;
     };
+    void placeLabel(const Item& item, Vec3 cellCentre);
     void add(const std::string& name, const Sprite* first, const AnimatorGraph::Clip* clip);
     void layOut();
 
