@@ -65,7 +65,9 @@ foreach(group_dir IN LISTS art_groups)
         OUTPUT "${sprites_file}"
         COMMAND "${artpack}" "${group_dir}" "${HILLHOLD_ART_DIR}" --rsvg "${HILLHOLD_RSVG}"
                 --max-page "${HILLHOLD_ART_MAX_PAGE}"
-        DEPENDS ${group_files} ${artpack_target}
+        # The folder too: its time changes when an SVG is removed or renamed, which no
+        # remaining input would show.
+        DEPENDS "${group_dir}" ${group_files} ${artpack_target}
         COMMENT "Packing art/${group}"
         VERBATIM)
     list(APPEND art_outputs "${sprites_file}")

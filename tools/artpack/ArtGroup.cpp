@@ -240,6 +240,13 @@ GroupResult buildGroup(const GroupOptions& o) {
         }
     }
 
+    // Pages a larger group left behind would only be downloaded for nothing.
+    for (size_t page = packing.pages.size();; ++page) {
+        bool any = false;
+        for (const int k : kScales) any = fs::remove(out / pageFile(page, k)) || any;
+        if (!any) break;
+    }
+
     // The loader's sprites format, 1x rectangles, one sprite a line; the 2x page of
     // "X@1x.png" is "X@2x.png".
     const fs::path spritesFile = out / (group + ".sprites.json");
