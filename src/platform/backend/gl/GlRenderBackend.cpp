@@ -165,6 +165,9 @@ void GlRenderBackend::upload() {
         gl_.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, page.width, page.height, 0, GL_RGBA,
                          GL_UNSIGNED_BYTE, page.rgba.data());
         page.changed = false;
+        // A page of one picture (a packed art page) never changes again: the GPU's copy will
+        // do, and on a phone the CPU's would be tens of megabytes more.
+        if (!page.packer) std::vector<uint8_t>().swap(page.rgba);
     }
 }
 
