@@ -1,7 +1,6 @@
 #include "platform/debug/Gallery.hpp"
 
 #include <algorithm>
-
 #include <cmath>
 
 #include "platform/audio/AudioClip.hpp"
@@ -29,7 +28,7 @@ namespace engine {
         .field("page", &Gallery::page)
         .field("caption", &Gallery::caption)
         .field("labels", &Gallery::labels)
-        .field("playing", &Gallery::playing)
+        .property<std::string>("playing", [](const Gallery& g) { return g.playing(); })
         .property<int>("pageCount", [](const Gallery& g) { return g.pageCount(); })
         .op("NextPage", &Gallery::NextPage)
         .op("PreviousPage", &Gallery::PreviousPage)
@@ -64,7 +63,7 @@ void Gallery::add(const std::string& name, const Sprite* first, const AnimatorGr
     }
     if (RectTransform* root = labels.get()) {
         GameObject& label = world().createObject(name, &root->transform());
-        auto& rect = label.addComponent<RectTransform>();
+        label.addComponent<RectTransform>();
         auto& text = label.addComponent<Text>();
         text.text = name;
         text.alignment = TextAnchor::MiddleCenter;
@@ -73,7 +72,6 @@ void Gallery::add(const std::string& name, const Sprite* first, const AnimatorGr
         text.resizeTextMaxSize = 16;
         text.color = {0.85f, 0.85f, 0.8f, 1};
         text.raycastTarget = false;
-        rect.sizeDelta = {cell * kCanvasHalfHeight / 5.4f, 20};
         item.label = &label;
     }
     items_.push_back(item);
@@ -136,7 +134,7 @@ void Gallery::layOut() {
                      std::to_string(pageCount()) + ": " + std::to_string(items_.size()) +
                      " pieces (" + std::to_string(animated) + " animated here), " +
                      std::to_string(clips_.size()) + " clips" +
-                     (playing.empty() ? std::string() : "; playing " + playing);
+                     (playing_.empty() ? std::string() : "; playing " + playing_);
     }
 }
 
@@ -169,8 +167,8 @@ void Gallery::PlayClip(int index) {
     const AudioClip* c = clips_[static_cast<size_t>(clip_)];
     speaker_->clip = c;
     speaker_->play();
-    playing = c->name();
-    world().system<DebugLog>().write(*this, "", "plays " + playing);
+    playing_ = c->name();
+    world().system<DebugLog>().write(*this, "", "plays " + playing_);
     layOut();
 }
 

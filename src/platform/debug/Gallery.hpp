@@ -33,7 +33,6 @@ class Gallery : public Component {
     // A screen-filling UI object under a canvas that gets each shown piece's name under it
     // (the camera's view mapped onto a 1920 x 1080 canvas); none: no names.
     Ref<RectTransform> labels;
-    std::string playing;  // the clip started last
 
     void begin() override;
     void tick() override;
@@ -45,6 +44,8 @@ class Gallery : public Component {
     void PlayNextClip();
 
     int pageCount() const;
+    // The clip started last; empty before the first.
+    const std::string& playing() const { return playing_; }
 
   private:
     struct Item {
@@ -62,6 +63,7 @@ class Gallery : public Component {
     AudioSource* speaker_ = nullptr;
     int clip_ = -1;
     float time_ = 0;
+    std::string playing_;
 };
 
 }  // namespace engine
