@@ -60,9 +60,11 @@ TEST(TextureAtlas, OpensPagesAsNeededAndGivesOversizedPicturesTheirOwn) {
     EXPECT_EQ(a.page, 0);
     EXPECT_EQ(b.page, 1);
     EXPECT_EQ(big.page, 2);
-    EXPECT_EQ(atlas.page(2).width, 102);
-    EXPECT_EQ(atlas.page(2).height, 32);
+    // Exactly its size: a page at the GPU's limit must not grow past it.
+    EXPECT_EQ(atlas.page(2).width, 100);
+    EXPECT_EQ(atlas.page(2).height, 30);
     EXPECT_EQ(pixel(atlas, 2, big.x + 99, big.y + 29)[1], 99);
+    EXPECT_EQ(pixel(atlas, 2, big.x, big.y)[0], 3);
     EXPECT_LT(small.page, 2) << "a small picture still fits a shared page";
     for (size_t i = 0; i < atlas.pageCount(); ++i) EXPECT_TRUE(atlas.page(i).changed);
 }

@@ -66,6 +66,15 @@ void TextureAtlas::blit(Page& page, int x, int y, int w, int h, const uint8_t* r
 AtlasRegion TextureAtlas::add(int w, int h, const uint8_t* rgba) {
     if (w <= 0 || h <= 0) return white_;
     const int pw = w + 2, ph = h + 2;
+    if (pw > pageSize_ || ph > pageSize_) {
+        // Alone on a page of exactly its size, with no border: it has no neighbour, the
+        // sampler clamps at its edge, and a packed page at the GPU's texture size limit stays
+        // within it.
+        addPage(w, h, false);
+        Page& page = pages_.back();
+        std::memcpy(page.rgba.data(), rgba, static_cast<size_t>(w) * h * 4);
+        return {static_cast<int>(pages_.size() - 1), 0, 0, w, h};
+    }
     int x = 0, y = 0;
     size_t index = pages_.size();
     for (size_t i = 0; i < pages_.size(); ++i)
@@ -74,12 +83,8 @@ AtlasRegion TextureAtlas::add(int w, int h, const uint8_t* rgba) {
             break;
         }
     if (index == pages_.size()) {
-        const bool fits = pw <= pageSize_ && ph <= pageSize_;
-        if (fits)
-            addPage(pageSize_, pageSize_, true);
-        else
-            addPage(pw, ph, false);
-        if (!fits || !place(pages_.back(), pw, ph, x, y)) x = y = 0;
+        addPage(pageSize_, pageSize_, true);
+        place(pages_.back(), pw, ph, x, y);
     }
     blit(pages_[index], x, y, w, h, rgba);
     return {static_cast<int>(index), x + 1, y + 1, w, h};

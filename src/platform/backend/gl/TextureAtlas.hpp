@@ -17,7 +17,7 @@ struct AtlasRegion {
 // Pictures packed into a few large RGBA pages, so that a frame of many sprites, its UI and its
 // text draws from one or two textures. Each picture gets a one-pixel border copied from its
 // edge, so filtering at a picture's edge never picks up a neighbour. A picture too large for a
-// page gets a page of its own.
+// page (a packed art page) gets a page of its own, of exactly its size.
 class TextureAtlas {
   public:
     struct Page {
