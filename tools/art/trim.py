@@ -78,8 +78,11 @@ def trim_group(folder):
         y0 = max(0, box[1] * 2 - PAD)
         x1 = min(w, box[2] * 2 + PAD)
         y1 = min(h, box[3] * 2 + PAD)
-        nw, nh = x1 - x0, y1 - y0
         px, py = meta["sprites"].get(name, {}).get("pivot", default)
+        # the box keeps the pivot inside it: pivots are fractions of the sprite from 0 to 1
+        x0, x1 = min(x0, int(px * w)), max(x1, -(-int(px * w * 1000) // 1000))
+        y0, y1 = min(y0, int((1 - py) * h)), max(y1, -(-int((1 - py) * h * 1000) // 1000))
+        nw, nh = x1 - x0, y1 - y0
         # the pivot, in pixels from the top-left, stays on the same point of the drawing
         ax, ay = px * w - x0, (1 - py) * h - y0
         pivot = [round(ax / nw, 4), round(1 - ay / nh, 4)]
