@@ -84,7 +84,11 @@ foreach(group IN LISTS test_groups)
         hillhold_link_layers(${name} ${layers})
     endif()
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+    # Parameterised cases are named by their suite's name generator (give every
+    # INSTANTIATE_TEST_SUITE_P one, and the parameter a PrintTo for failure messages); without
+    # NO_PRETTY_VALUES CMake would append the printed parameter to those names.
     gtest_discover_tests(${name}
+        NO_PRETTY_VALUES
         WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
         DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "${test_env}" LABELS unit)
