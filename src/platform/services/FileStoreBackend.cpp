@@ -1,7 +1,5 @@
 #include "platform/services/FileStoreBackend.hpp"
 
-#ifndef __EMSCRIPTEN__
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -139,5 +137,3 @@ bool FileStoreBackend::setAside(std::string& where, std::string& error) {
 }
 
 }  // namespace engine
-
-#endif

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-// Desktop: runs xdg-open with the address as its one argument, never through a shell, and
-// does not wait for it. Browser: opens the address in a new tab.
+// Runs xdg-open with the address as its one argument, never through a shell, and does not
+// wait for it. The browser build gives the Application a WebUrlOpener instead.
 class SystemUrlOpener : public UrlOpener {
   public:
     ~SystemUrlOpener() override;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #ifdef HILLHOLD_HAVE_SDL
 
 #include "platform/backend/sdl/SdlPointer.hpp"

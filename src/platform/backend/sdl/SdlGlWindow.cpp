@@ -65,4 +65,8 @@ void SdlGlWindow::swap() {
     SDL_GL_SwapWindow(window_);
 }
 
+void SdlGlWindow::showCursor(bool shown) {
+    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
 }  // namespace engine

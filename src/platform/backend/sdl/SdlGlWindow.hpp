@@ -27,6 +27,7 @@ class SdlGlWindow {
     // 1 waits for the display's refresh, 0 does not.
     void setSwapInterval(int interval);
     void swap();
+    void showCursor(bool shown);
     SDL_Window* handle() const { return window_; }
 
   private:

@@ -1,0 +1,27 @@
+#include "platform/backend/web/WebUrlOpener.hpp"
+
+#include <emscripten.h>
+
+// The body is JavaScript, which clang-format would rewrite.
+// clang-format off
+EM_JS(int, hh_open_url, (const char* url), {
+    try {
+        window.open(UTF8ToString(url), "_blank", "noopener");
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
+// clang-format on
+
+namespace engine {
+
+bool WebUrlOpener::open(const std::string& url, std::string& error) {
+    // With "noopener" window.open returns null even when the tab opened, so only a
+    // throwing call counts as failure.
+    if (hh_open_url(url.c_str())) return true;
+    error = "the browser refused to open " + url;
+    return false;
+}
+
+}  // namespace engine
