@@ -18,6 +18,8 @@ include(GoogleTest)
 set(test_env "HILLHOLD_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 
 hillhold_glob(all_test_sources "tests/*.cpp")
+# Fixtures are data, never compiled (tests/fixtures/layers holds a tree for the layering check).
+list(FILTER all_test_sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/tests/fixtures/")
 set(test_mains ${all_test_sources})
 list(FILTER test_mains INCLUDE REGEX "Test\\.cpp$")
 set(test_helpers ${all_test_sources})
@@ -115,6 +117,18 @@ foreach(script IN LISTS scripts)
         WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}")
     set_tests_properties("script:${short}" PROPERTIES ENVIRONMENT "${test_env}" LABELS script)
 endforeach()
+
+# The layers: the tree keeps them, and the check fails on a fixture tree that crosses them.
+add_test(NAME layering
+    COMMAND "${CMAKE_COMMAND}" "-DSOURCE_DIR=${CMAKE_SOURCE_DIR}"
+            -P "${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake"
+    WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}")
+add_test(NAME layering:fails-on-crossings
+    COMMAND "${CMAKE_COMMAND}" "-DFIXTURE=${CMAKE_SOURCE_DIR}/tests/fixtures/layers"
+            "-DCHECK=${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake"
+            -P "${CMAKE_SOURCE_DIR}/cmake/CheckLayersFixture.cmake"
+    WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}")
+set_tests_properties(layering layering:fails-on-crossings PROPERTIES LABELS format)
 
 find_program(HILLHOLD_CLANG_FORMAT NAMES clang-format clang-format-14)
 if(HILLHOLD_CLANG_FORMAT)

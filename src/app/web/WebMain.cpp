@@ -13,7 +13,6 @@
 #include "platform/backend/web/WebCanvas.hpp"
 #include "platform/backend/web/WebFrameLoop.hpp"
 #include "platform/backend/web/WebStoreBackend.hpp"
-#include "platform/backend/web/WebUrlOpener.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentLibrary.hpp"
 #include "platform/content/SceneManager.hpp"
@@ -74,7 +73,6 @@ int main() {
     world.system<engine::SceneManager>().setContent(game->content);
     world.system<engine::SettingsStore>().open(
         std::make_unique<engine::WebStoreBackend>(kStorageKey));
-    world.system<engine::Application>().setUrlOpener(std::make_unique<engine::WebUrlOpener>());
     try {
         game->gl = &world.system<engine::Renderer>().setBackend<engine::GlRenderBackend>(
             game->canvas.gl(), world,

@@ -10,6 +10,10 @@ extern char** environ;
 
 namespace engine {
 
+std::unique_ptr<UrlOpener> makeSystemUrlOpener() {
+    return std::make_unique<SystemUrlOpener>();
+}
+
 SystemUrlOpener::~SystemUrlOpener() {
     reap();
 }

@@ -1,6 +1,10 @@
 #include "platform/backend/web/WebUrlOpener.hpp"
 
+#include <memory>
+
 #include <emscripten.h>
+
+#include "platform/services/SystemUrlOpener.hpp"
 
 // The body is JavaScript, which clang-format would rewrite.
 // clang-format off
@@ -15,6 +19,10 @@ EM_JS(int, hh_open_url, (const char* url), {
 // clang-format on
 
 namespace engine {
+
+std::unique_ptr<UrlOpener> makeSystemUrlOpener() {
+    return std::make_unique<WebUrlOpener>();
+}
 
 bool WebUrlOpener::open(const std::string& url, std::string& error) {
     // With "noopener" window.open returns null even when the tab opened, so only a
