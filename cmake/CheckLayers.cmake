@@ -4,7 +4,9 @@
 #     thin src/app/**/main.cpp), and the SDL and Emscripten ones only in the backends' .cpp
 #     files, so a backend's header never hands them on;
 #   - a game folder includes only the game folders below it in HILLHOLD_GAME_ORDER, never
-#     src/app/; a folder not in the order sits above all of them.
+#     src/app/; a folder not in the order sits above all of them;
+#   - coroutines come through platform/time/Coroutine.hpp (the browser's libc++ has only
+#     <experimental/coroutine>).
 #   cmake -DSOURCE_DIR=<a folder holding src/> -P CheckLayers.cmake
 # Each crossing is printed as "FILE: includes X: WHY", one per line. Globbed when it runs.
 
@@ -55,7 +57,10 @@ foreach(file IN LISTS files)
         list(GET parsed 1 header)
         set(why "")
         if(kind STREQUAL "<")
-            if(header MATCHES "${native_headers}")
+            if(header MATCHES "^(experimental/)?coroutine$"
+               AND NOT file STREQUAL "src/platform/time/Coroutine.hpp")
+                set(why "include platform/time/Coroutine.hpp, which picks the header the compiler has")
+            elseif(header MATCHES "${native_headers}")
                 if(NOT file MATCHES "^src/platform/backend/" AND NOT file MATCHES "^src/app/(.*/)?main\\.cpp$")
                     set(why "SDL, Emscripten and GL belong to src/platform/backend/")
                 elseif(NOT file MATCHES "\\.cpp$" AND header MATCHES "${handed_on_headers}")
