@@ -31,6 +31,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kWindowWidth = 1280, kWindowHeight = 720;
+// The most frames a second the loop draws with no cap of the game's, so that a display that
+// does not wait for its refresh is not drawn as fast as the machine can.
+constexpr int kUncappedFrameRate = 60;
 
 // The content's own copy of the font, else the system's (fonts-dejavu-core).
 std::string fontFile(const std::string& contentDir) {
@@ -116,6 +119,7 @@ DesktopApp::Status DesktopApp::run(std::ostream& out, std::ostream& err) {
     for (long long frame = 1;; ++frame) {
         const engine::WindowEvents happened = events.poll(input, box, window->size());
         if (happened.closed) break;
+        if (happened.fullscreen) window->toggleFullscreen();
         if (happened.resized) resized();
 
         world.step(clock.tick());
@@ -133,11 +137,12 @@ DesktopApp::Status DesktopApp::run(std::ostream& out, std::ostream& err) {
         }
         if (last) break;
 
-        // A cap paces the loop itself; without one the display's refresh does.
+        // A cap paces the loop itself; without one the display's refresh does, and the clock
+        // waits as well where the swap does not (no vsync: a virtual display, some drivers).
         const int fps = application.targetFrameRate();
         if (const int interval = fps > 0 ? 0 : 1; interval != swapInterval)
             window->setSwapInterval(swapInterval = interval);
-        if (fps > 0) clock.waitForNextFrame(fps);
+        clock.waitForNextFrame(fps > 0 ? fps : kUncappedFrameRate);
     }
     world.system<engine::SettingsStore>().close();
     // Drawing objects go while the context is still there.

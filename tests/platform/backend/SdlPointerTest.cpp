@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #ifdef HILLHOLD_HAVE_SDL
+
+#include <SDL.h>
 
 #include "platform/backend/sdl/SdlPointer.hpp"
 #include "platform/input/Input.hpp"

@@ -10,12 +10,13 @@ class Input;
 
 // What the window's events of one frame asked of the loop.
 struct WindowEvents {
-    bool closed = false;   // the window was closed, or the process asked to stop
-    bool resized = false;  // the drawable changed size
+    bool closed = false;      // the window was closed, or the process asked to stop
+    bool resized = false;     // the drawable changed size
+    bool fullscreen = false;  // F11: between a window and the whole screen
 };
 
-// Takes SDL's pending events once a frame: pointer events go to Input, the rest are summed up
-// for the frame loop.
+// Takes SDL's pending events once a frame: pointer events, Esc (Input::queueBack) and a lost
+// focus (Input::queueFocusLost) go to Input, the rest are summed up for the frame loop.
 class SdlEvents {
   public:
     // box: the letterbox of the window in window points (the space of mouse events).

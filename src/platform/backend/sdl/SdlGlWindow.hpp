@@ -28,6 +28,8 @@ class SdlGlWindow {
     void setSwapInterval(int interval);
     void swap();
     void showCursor(bool shown);
+    // Between the window and the whole screen at the desktop's resolution.
+    void toggleFullscreen();
     SDL_Window* handle() const { return window_; }
 
   private:
