@@ -3,14 +3,15 @@
 #   tests/**/*.cpp (other names)  helpers: tests/platform/** ones in hillhold_test_support
 #                                 (engine only), the others in hillhold_game_test_support
 #   tests/**/X.hhs + X.expected   a console script run by the real executable, stdout compared
-# A group is the folder under tests/ (tests/battle/** -> battle_tests); the engine's tests are
-# one group (tests/platform/** -> platform_tests) but for its backends (platform_backend_tests).
-# What a group links:
-#   platform_backend   the engine, the GL batcher, SDL2 and the desktop window
-#   platform           the engine alone, so an engine file that reaches into the game fails
-#   app                every layer
-#   any other          the engine, the game and src/app; the console too when one of its files
-#                      includes "app/console/..."
+# One program per layer:
+#   platform_tests           tests/platform/** but backend/: the engine alone, so an engine
+#                            file that reaches into the game fails to link
+#   platform_backend_tests   tests/platform/backend/**: the engine, the GL batcher, SDL2 and
+#                            the desktop window
+#   app_tests                tests/app/**: every layer
+#   game_tests               every other folder (tests/battle/, tests/menu/, ...): the engine,
+#                            the game and src/app; the console too when one of its files
+#                            includes "app/console/..."
 # Every test runs in the repo root with HILLHOLD_SOURCE_DIR set to it.
 
 include(GoogleTest)
@@ -43,12 +44,11 @@ foreach(source IN LISTS test_mains)
         set(group "platform_backend")
     elseif(rel MATCHES "^platform/")
         set(group "platform")
-    elseif(rel MATCHES "^([^/]+)/")
-        set(group "${CMAKE_MATCH_1}")
+    elseif(rel MATCHES "^app/")
+        set(group "app")
     else()
-        set(group "top")
+        set(group "game")
     endif()
-    string(MAKE_C_IDENTIFIER "${group}" group)
     list(APPEND test_groups ${group})
     list(APPEND test_group_${group} "${source}")
 endforeach()
@@ -71,7 +71,8 @@ foreach(group IN LISTS test_groups)
     else()
         set(layers hillhold_engine hillhold_test_support hillhold_game hillhold_game_test_support
                    hillhold_app)
-        # Which groups need the console is read from their files, so re-read them on a change.
+        # Whether the game's tests need the console is read from their files, so re-read them
+        # on a change.
         set(wants_console FALSE)
         foreach(source IN LISTS sources)
             set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${source}")
