@@ -29,12 +29,12 @@
 
 #include "FixtureBattle.hpp"
 #include "battle/GameplayController.hpp"
+#include "battle/Projectile.hpp"
 #include "platform/content/ContentLibrary.hpp"
 #include "platform/physics/Collider2D.hpp"
 #include "platform/physics/Physics2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/scene/World.hpp"
-#include "ranged/Projectile.hpp"
 #include "spells/Stone.hpp"
 #include "units/EnemyController.hpp"
 #include "units/GuardController.hpp"

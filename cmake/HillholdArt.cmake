@@ -36,7 +36,7 @@ else()
     add_executable(hillhold_artpack "${CMAKE_SOURCE_DIR}/tools/artpack/main.cpp" ${artpack_sources})
     # A build tool: optimised and uninstrumented in every preset, or packing a large group
     # in the dev preset takes many times longer. Its code is tested under the sanitizers in
-    # ArtPackerTest.
+    # tools_tests.
     set_property(TARGET hillhold_artpack PROPERTY COMPILE_OPTIONS -O2)
     set_property(TARGET hillhold_artpack PROPERTY LINK_OPTIONS "")
     hillhold_defaults(hillhold_artpack)
@@ -81,16 +81,16 @@ add_custom_target(hillhold_art ALL DEPENDS ${art_outputs})
 
 # After every target of the build is defined: what needs the packed art waits for it.
 function(hillhold_art_attach)
-    foreach(target hillhold hillhold_web ContentCheckTest ScreenshotCommandTest)
+    foreach(target hillhold hillhold_web game_tests platform_backend_tests)
         if(TARGET ${target})
             add_dependencies(${target} hillhold_art)
         endif()
     endforeach()
-    if(TARGET ArtPackerTest)
-        target_sources(ArtPackerTest PRIVATE ${artpack_sources})
-        target_include_directories(ArtPackerTest PRIVATE "${CMAKE_SOURCE_DIR}/tools/artpack")
-        target_link_libraries(ArtPackerTest PRIVATE Threads::Threads)
-        target_compile_definitions(ArtPackerTest PRIVATE
+    if(TARGET tools_tests)
+        target_sources(tools_tests PRIVATE ${artpack_sources})
+        target_include_directories(tools_tests PRIVATE "${CMAKE_SOURCE_DIR}/tools/artpack")
+        target_link_libraries(tools_tests PRIVATE Threads::Threads)
+        target_compile_definitions(tools_tests PRIVATE
                                    "HILLHOLD_RSVG=\"${HILLHOLD_RSVG}\"")
     endif()
     if(TARGET hillhold_web)

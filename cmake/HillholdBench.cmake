@@ -26,7 +26,7 @@ foreach(source IN LISTS bench_sources)
 
     add_executable(${name} "${source}")
     hillhold_defaults(${name})
-    hillhold_link_all(${name})
+    hillhold_link_layers(${name} ${HILLHOLD_ALL_LAYERS})
     target_link_libraries(${name} PRIVATE benchmark::benchmark_main)
     if(wants_box2d)
         target_include_directories(${name} SYSTEM PRIVATE "${HILLHOLD_BOX2D_INCLUDE_DIR}")

@@ -40,45 +40,25 @@ function(hillhold_object_library name)
     hillhold_defaults(${name})
 endfunction()
 
-# What the console, the desktop window and the browser share: src/app/*.cpp beside main.cpp
-# (the world setup, the frame clock). Made on first use.
-function(hillhold_app_library)
-    if(NOT TARGET hillhold_app)
-        file(GLOB app_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/app/*.cpp")
-        list(FILTER app_sources EXCLUDE REGEX "/main\\.cpp$")
-        list(SORT app_sources)
-        hillhold_object_library(hillhold_app ${app_sources})
-        target_link_libraries(hillhold_app PUBLIC hillhold_engine)
-    endif()
+# hillhold_layer(<name> <glob> <library>...): an OBJECT library of the files matching the glob,
+# using the given libraries (their headers and, for OBJECT ones, nothing more: see below).
+function(hillhold_layer name pattern)
+    hillhold_glob(sources "${pattern}")
+    hillhold_object_library(${name} ${sources})
+    target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
 
-# The desktop window and SDL2 backends for their own tests (tests/platform/backend/), made on
-# first use; the hillhold executable compiles the same sources itself.
-function(hillhold_link_desktop target)
-    if(NOT HILLHOLD_HAVE_SDL)
-        return()
-    endif()
-    if(NOT TARGET hillhold_desktop)
-        hillhold_glob(desktop_sources "src/app/desktop/*.cpp")
-        hillhold_glob(sdl_sources "src/platform/backend/sdl/*.cpp")
-        hillhold_object_library(hillhold_desktop ${desktop_sources} ${sdl_sources})
-        target_compile_definitions(hillhold_desktop PUBLIC HILLHOLD_HAVE_SDL=1)
-        target_link_libraries(hillhold_desktop PUBLIC hillhold_engine SDL2::SDL2)
-    endif()
-    target_link_libraries(${target} PRIVATE hillhold_desktop)
+# hillhold_link_layers(<target> <layer>...): links the objects of each layer into an
+# executable. An OBJECT library's objects reach only a target that names it directly, so every
+# layer the executable needs is named here, not only the top one.
+function(hillhold_link_layers target)
+    foreach(layer IN LISTS ARGN)
+        if(TARGET ${layer})
+            target_link_libraries(${target} PRIVATE ${layer})
+        endif()
+    endforeach()
 endfunction()
 
-# Links the engine, the game, the world setup and (natively) the console into an executable.
-# Objects of an OBJECT library only reach targets that link it directly, so each one is named
-# here.
-function(hillhold_link_all target)
-    hillhold_app_library()
-    target_link_libraries(${target} PRIVATE hillhold_engine hillhold_game hillhold_app)
-    if(TARGET hillhold_console)
-        target_link_libraries(${target} PRIVATE hillhold_console)
-    endif()
-    get_target_property(sources ${target} SOURCES)
-    if(sources MATCHES "/tests/platform/backend/")
-        hillhold_link_desktop(${target})
-    endif()
-endfunction()
+# Every layer of the native game: what the benchmarks link.
+set(HILLHOLD_ALL_LAYERS hillhold_engine hillhold_backend_gl hillhold_game hillhold_app
+    hillhold_console)

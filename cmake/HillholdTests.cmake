@@ -1,7 +1,19 @@
 # Test discovery. Nothing here names a test: files are found by pattern (docs/build.md).
-#   tests/**/*Test.cpp            one GoogleTest executable each, named after the file
-#   tests/**/*.cpp (other names)  helpers, compiled once into hillhold_test_support
+#   tests/**/*Test.cpp            GoogleTest cases, one executable per group (below)
+#   tests/**/*.cpp (other names)  helpers: tests/platform/** ones in hillhold_test_support
+#                                 (engine only), the others in hillhold_game_test_support
 #   tests/**/X.hhs + X.expected   a console script run by the real executable, stdout compared
+# One program per layer:
+#   platform_tests           tests/platform/** but backend/: the engine alone, so an engine
+#                            file that reaches into the game fails to link
+#   platform_backend_tests   tests/platform/backend/**: the engine, the GL batcher, SDL2 and
+#                            the desktop window
+#   app_tests                tests/app/**: every layer
+#   tools_tests              tests/tools/**: the build's own programs (the art packer), with
+#                            the engine
+#   game_tests               every other folder (tests/battle/, tests/menu/, ...): the engine,
+#                            the game and src/app; the console too when one of its files
+#                            includes "app/console/..."
 # Every test runs in the repo root with HILLHOLD_SOURCE_DIR set to it.
 
 include(GoogleTest)
@@ -9,28 +21,88 @@ include(GoogleTest)
 set(test_env "HILLHOLD_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 
 hillhold_glob(all_test_sources "tests/*.cpp")
+# Fixtures are data, never compiled (tests/fixtures/layers holds a tree for the layering check).
+list(FILTER all_test_sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/tests/fixtures/")
 set(test_mains ${all_test_sources})
 list(FILTER test_mains INCLUDE REGEX "Test\\.cpp$")
 set(test_helpers ${all_test_sources})
 list(FILTER test_helpers EXCLUDE REGEX "Test\\.cpp$")
+set(engine_helpers ${test_helpers})
+list(FILTER engine_helpers INCLUDE REGEX "^${CMAKE_SOURCE_DIR}/tests/platform/")
+set(game_helpers ${test_helpers})
+list(FILTER game_helpers EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/tests/platform/")
 
-hillhold_object_library(hillhold_test_support ${test_helpers})
+hillhold_object_library(hillhold_test_support ${engine_helpers})
 target_include_directories(hillhold_test_support PUBLIC "${CMAKE_SOURCE_DIR}/tests")
-target_link_libraries(hillhold_test_support PUBLIC hillhold_console GTest::gtest GTest::gmock)
+target_link_libraries(hillhold_test_support PUBLIC hillhold_engine GTest::gtest GTest::gmock)
+hillhold_object_library(hillhold_game_test_support ${game_helpers})
+target_link_libraries(hillhold_game_test_support PUBLIC hillhold_test_support hillhold_game)
 
+# The group of each test file.
+set(test_groups)
 foreach(source IN LISTS test_mains)
-    get_filename_component(name "${source}" NAME_WE)
-    if(TARGET ${name})
-        get_target_property(other ${name} SOURCES)
-        message(FATAL_ERROR "Two tests would both be called ${name}: ${other} and ${source}. "
-                            "Test executables are named after their file; rename one.")
+    file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}/tests" "${source}")
+    if(rel MATCHES "^platform/backend/")
+        set(group "platform_backend")
+    elseif(rel MATCHES "^platform/")
+        set(group "platform")
+    elseif(rel MATCHES "^app/")
+        set(group "app")
+    elseif(rel MATCHES "^tools/")
+        set(group "tools")
+    else()
+        set(group "game")
     endif()
-    add_executable(${name} "${source}")
+    list(APPEND test_groups ${group})
+    list(APPEND test_group_${group} "${source}")
+endforeach()
+list(REMOVE_DUPLICATES test_groups)
+
+foreach(group IN LISTS test_groups)
+    set(name "${group}_tests")
+    set(sources ${test_group_${group}})
+    add_executable(${name} ${sources})
     hillhold_defaults(${name})
-    hillhold_link_all(${name})
-    target_link_libraries(${name} PRIVATE hillhold_test_support GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest_main)
+    # Not position-independent: the sanitizers' per-check data would otherwise need a dynamic
+    # relocation each, a third of every test program.
+    target_link_options(${name} PRIVATE -no-pie)
+    if(group STREQUAL "platform_backend")
+        # With the game and the console for the screenshot command, which shoots a game scene
+        # through the real window code.
+        hillhold_link_layers(${name} hillhold_engine hillhold_test_support hillhold_backend_gl
+                             hillhold_backend_sdl hillhold_app hillhold_desktop hillhold_game
+                             hillhold_console)
+    elseif(group STREQUAL "platform")
+        hillhold_link_layers(${name} hillhold_engine hillhold_test_support)
+    elseif(group STREQUAL "tools")
+        # The packer's tests read its pages back with the GL batcher's PNG reader.
+        hillhold_link_layers(${name} hillhold_engine hillhold_test_support hillhold_backend_gl)
+    else()
+        # The GL batcher for its PNG reader (the content checks read the packed pages back).
+        set(layers hillhold_engine hillhold_test_support hillhold_game hillhold_game_test_support
+                   hillhold_app hillhold_backend_gl)
+        # Whether the game's tests need the console is read from their files, so re-read them
+        # on a change.
+        set(wants_console FALSE)
+        foreach(source IN LISTS sources)
+            set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${source}")
+            file(STRINGS "${source}" console_includes REGEX "#[ \t]*include[ \t]*\"app/console/")
+            if(console_includes)
+                set(wants_console TRUE)
+            endif()
+        endforeach()
+        if(group STREQUAL "app" OR wants_console)
+            list(APPEND layers hillhold_console)
+        endif()
+        hillhold_link_layers(${name} ${layers})
+    endif()
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+    # Parameterised cases are named by their suite's name generator (give every
+    # INSTANTIATE_TEST_SUITE_P one, and the parameter a PrintTo for failure messages); without
+    # NO_PRETTY_VALUES CMake would append the printed parameter to those names.
     gtest_discover_tests(${name}
+        NO_PRETTY_VALUES
         WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
         DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "${test_env}" LABELS unit)
@@ -57,6 +129,18 @@ foreach(script IN LISTS scripts)
         WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}")
     set_tests_properties("script:${short}" PROPERTIES ENVIRONMENT "${test_env}" LABELS script)
 endforeach()
+
+# The layers: the tree keeps them, and the check fails on a fixture tree that crosses them.
+add_test(NAME layering
+    COMMAND "${CMAKE_COMMAND}" "-DSOURCE_DIR=${CMAKE_SOURCE_DIR}"
+            -P "${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake"
+    WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}")
+add_test(NAME layering:fails-on-crossings
+    COMMAND "${CMAKE_COMMAND}" "-DFIXTURE=${CMAKE_SOURCE_DIR}/tests/fixtures/layers"
+            "-DCHECK=${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake"
+            -P "${CMAKE_SOURCE_DIR}/cmake/CheckLayersFixture.cmake"
+    WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}")
+set_tests_properties(layering layering:fails-on-crossings PROPERTIES LABELS format)
 
 find_program(HILLHOLD_CLANG_FORMAT NAMES clang-format clang-format-14)
 if(HILLHOLD_CLANG_FORMAT)

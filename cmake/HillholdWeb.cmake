@@ -1,11 +1,12 @@
 # The browser build: hillhold_web.js + hillhold_web.wasm + index.html in the build folder.
 # Included from the top-level CMakeLists.txt after the engine and the game are defined.
 
+hillhold_layer(hillhold_backend_web "src/platform/backend/web/*.cpp" hillhold_backend_gl)
 hillhold_glob(web_app_sources "src/app/web/*.cpp")
-hillhold_glob(web_backend_sources "src/platform/backend/web/*.cpp")
-add_executable(hillhold_web ${web_app_sources} ${web_backend_sources})
+add_executable(hillhold_web ${web_app_sources})
 hillhold_defaults(hillhold_web)
-hillhold_link_all(hillhold_web)
+hillhold_link_layers(hillhold_web hillhold_engine hillhold_backend_gl hillhold_backend_web
+                     hillhold_game hillhold_app)
 target_link_options(hillhold_web PRIVATE -sALLOW_MEMORY_GROWTH=1)
 
 # hillhold_web.data: the content at /content (the game's, else the showcase fixture that shows

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/console/ScriptRun.hpp"
+#include "platform/services/SettingsStore.hpp"
 #ifdef HILLHOLD_HAVE_SDL
 #include "app/desktop/DesktopApp.hpp"
 #endif
@@ -88,15 +89,24 @@ int main(int argc, char** argv) {
     common(demo);
 
     // Without a subcommand: the window's, or the demo's when there is no display.
-    app.add_option("--content", content, "content folder (default: ./content)");
+    const std::string userData = engine::SettingsStore::defaultDataDir();
+    app.add_option("--content", content,
+                   "content folder (default: ./content, else " + defaultContent() +
+                       "; without a manifest there the window shows the renderer's showcase)");
     app.add_option("--data-dir", dataDir,
-                   "folder of the settings store (default: the user's data folder; the demo "
-                   "keeps it in memory)");
-    app.add_option("--seed", seed, "seed of the random generator");
+                   "folder of the settings store (default: " +
+                       (userData.empty() ? std::string("none, kept in memory") : userData) +
+                       "; the demo keeps it in memory)");
+    app.add_option("--seed", seed, "seed of the random generator")->capture_default_str();
 #ifdef HILLHOLD_HAVE_SDL
     desktop::DesktopOptions window;
-    app.add_option("--frames", window.frames, "close the window after this many frames");
+    app.add_option("--frames", window.frames,
+                   "close the window after this many frames (default: 0, when it is closed)");
     app.add_option("--screenshot", window.screenshot, "write the last frame to this PNG file");
+    app.footer(
+        "In the window: F11 switches to the whole screen and back; Esc is the game's back key. "
+        "Closing the window or stopping the process (SIGTERM, Ctrl+C) saves the settings store "
+        "first.");
 #endif
 
     CLI11_PARSE(app, argc, argv);

@@ -2,8 +2,8 @@
 
 #include "battle/GameplayController.hpp"
 #include "core/GameManager.hpp"
-#include "hud/AudioManager.hpp"
 #include "platform/reflect/Registry.hpp"
+#include "sound/AudioManager.hpp"
 
 namespace hillhold {
 

@@ -1,8 +1,8 @@
 #include "battle/Coin.hpp"
 
 #include "battle/GameplayController.hpp"
-#include "hud/AudioManager.hpp"
 #include "platform/reflect/Registry.hpp"
+#include "sound/AudioManager.hpp"
 
 namespace hillhold {
 

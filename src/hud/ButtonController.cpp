@@ -3,9 +3,9 @@
 #include <array>
 
 #include "core/GameManager.hpp"
-#include "hud/AudioManager.hpp"
 #include "platform/reflect/Registry.hpp"
 #include "platform/scene/World.hpp"
+#include "sound/AudioManager.hpp"
 
 namespace hillhold {
 

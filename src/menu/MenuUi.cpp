@@ -1,6 +1,6 @@
 #include "menu/MenuUi.hpp"
 
-#include "hud/AudioManager.hpp"
+#include "sound/AudioManager.hpp"
 
 namespace hillhold::menu {
 

@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "core/GameManager.hpp"
-#include "hud/AudioManager.hpp"
 #include "menu/MainMenuController.hpp"
 #include "menu/PurhasedMessage.hpp"
+#include "sound/AudioManager.hpp"
 
 namespace hillhold {
 

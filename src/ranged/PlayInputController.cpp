@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "battle/GameplayController.hpp"
-#include "hud/AudioManager.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/physics/Collider2D.hpp"
 #include "platform/physics/Physics2D.hpp"
@@ -13,6 +12,7 @@
 #include "ranged/PlayerAnim.hpp"
 #include "ranged/PointAndShoot.hpp"
 #include "ranged/ProjectileAnim.hpp"
+#include "sound/AudioManager.hpp"
 
 namespace hillhold {
 

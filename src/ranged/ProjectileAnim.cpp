@@ -1,7 +1,7 @@
 #include "ranged/ProjectileAnim.hpp"
 
-#include "hud/AudioManager.hpp"
 #include "platform/reflect/Registry.hpp"
+#include "sound/AudioManager.hpp"
 
 namespace hillhold {
 

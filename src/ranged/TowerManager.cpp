@@ -4,13 +4,13 @@
 
 #include "battle/GameplayController.hpp"
 #include "core/GameManager.hpp"
-#include "hud/AudioManager.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/physics/Physics2D.hpp"
 #include "platform/reflect/Registry.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/SortKey.hpp"
 #include "platform/scene/World.hpp"
+#include "sound/AudioManager.hpp"
 #include "units/GuardManager.hpp"
 
 namespace hillhold {

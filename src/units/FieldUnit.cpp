@@ -6,8 +6,8 @@
 #include "battle/GameplayController.hpp"
 #include "battle/GameplayStats.hpp"
 #include "core/GameManager.hpp"
-#include "hud/AudioManager.hpp"
 #include "platform/scene/World.hpp"
+#include "sound/AudioManager.hpp"
 #include "units/NearestUnit.hpp"
 
 namespace hillhold::units {

@@ -1,8 +1,8 @@
 #include "units/GuardManager.hpp"
 
 #include "battle/GameplayController.hpp"
-#include "hud/AudioManager.hpp"
 #include "platform/reflect/Registry.hpp"
+#include "sound/AudioManager.hpp"
 #include "units/GuardButton.hpp"
 
 namespace hillhold {

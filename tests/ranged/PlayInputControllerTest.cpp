@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "battle/GameplayController.hpp"
+#include "battle/Projectile.hpp"
 #include "core/GameManager.hpp"
-#include "hud/AudioManager.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/AudioMixer.hpp"
 #include "platform/audio/NullAudioBackend.hpp"
@@ -25,9 +25,9 @@
 #include "ranged/CrossHairBounds.hpp"
 #include "ranged/PlayerAnim.hpp"
 #include "ranged/PointAndShoot.hpp"
-#include "ranged/Projectile.hpp"
 #include "ranged/ProjectileAnim.hpp"
 #include "ranged/RangedFixture.hpp"
+#include "sound/AudioManager.hpp"
 #include "units/EnemyController.hpp"
 
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "ranged/Projectile.hpp"
+#include "battle/Projectile.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/GameManager.hpp"
-#include "hud/AudioManager.hpp"
 #include "platform/audio/AudioMixer.hpp"
 #include "platform/audio/NullAudioBackend.hpp"
 #include "platform/physics/Collider2D.hpp"
@@ -17,6 +16,7 @@
 #include "platform/scene/World.hpp"
 #include "ranged/ProjectileAnim.hpp"
 #include "ranged/RangedFixture.hpp"
+#include "sound/AudioManager.hpp"
 
 using namespace engine;
 using hillhold::AudioManager;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/Projectile.hpp"
 #include "platform/content/ContentLibrary.hpp"
 #include "platform/content/SceneManager.hpp"
 #include "platform/input/Input.hpp"
@@ -14,7 +15,6 @@
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/services/SettingsStore.hpp"
 #include "platform/ui/Button.hpp"
-#include "ranged/Projectile.hpp"
 #include "ranged/RangedFixture.hpp"
 #include "ranged/Tower.hpp"
 #include "ranged/TowerButton.hpp"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/Projectile.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/render/SpriteRenderer.hpp"
-#include "ranged/Projectile.hpp"
 #include "ranged/ProjectileAnim.hpp"
 #include "ranged/RangedFixture.hpp"
 #include "ranged/TowerAnim.hpp"

@@ -11,12 +11,12 @@
 #include "battle/CastleHealth.hpp"
 #include "battle/Coin.hpp"
 #include "battle/EnergyDrop.hpp"
+#include "battle/Projectile.hpp"
 #include "fixtures/battle/BattleScene.hpp"
 #include "platform/content/ContentLibrary.hpp"
 #include "platform/content/SceneManager.hpp"
 #include "platform/content/Template.hpp"
 #include "platform/reflect/Registry.hpp"
-#include "ranged/Projectile.hpp"
 #include "units/fixtures/BattleFixture.hpp"
 
 using namespace engine;

@@ -1,7 +1,5 @@
 #include "app/desktop/DesktopApp.hpp"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -15,8 +13,9 @@
 #include "platform/backend/gl/GlRenderBackend.hpp"
 #include "platform/backend/gl/PngImage.hpp"
 #include "platform/backend/sdl/SdlAudioBackend.hpp"
+#include "platform/backend/sdl/SdlEvents.hpp"
 #include "platform/backend/sdl/SdlGlWindow.hpp"
-#include "platform/backend/sdl/SdlPointer.hpp"
+#include "platform/backend/sdl/SdlVideo.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentLibrary.hpp"
 #include "platform/content/SceneManager.hpp"
@@ -33,13 +32,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kWindowWidth = 1280, kWindowHeight = 720;
-
-// SDL for the length of a run; SDL_Quit also lets go of what SDL holds beyond its subsystems
-// (its D-Bus connection).
-struct SdlVideo {
-    bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-    ~SdlVideo() { SDL_Quit(); }
-};
+// The most frames a second the loop draws with no cap of the game's, so that a display that
+// does not wait for its refresh is not drawn as fast as the machine can.
+constexpr int kUncappedFrameRate = 60;
 
 void openStore(engine::SettingsStore& store, std::string dataDir) {
     if (dataDir.empty()) dataDir = engine::SettingsStore::defaultDataDir();
@@ -60,9 +55,9 @@ DesktopApp::Status DesktopApp::run(std::ostream& out, std::ostream& err) {
         return kContentError;
     }
 
-    SdlVideo video;
-    if (!video.ok) {
-        err << "cannot open a window: " << SDL_GetError() << "\n";
+    engine::SdlVideo video;
+    if (!video.ok()) {
+        err << "cannot open a window: " << video.problem() << "\n";
         return kNoWindow;
     }
     std::unique_ptr<engine::SdlGlWindow> window;
@@ -103,7 +98,7 @@ DesktopApp::Status DesktopApp::run(std::ostream& out, std::ostream& err) {
 
     auto& input = world.system<engine::Input>();
     auto& application = world.system<engine::Application>();
-    engine::SdlPointer pointer;
+    engine::SdlEvents events;
     engine::Letterbox box;
     auto resized = [&] {
         const engine::Vec2 pixels = window->drawableSize();
@@ -115,16 +110,11 @@ DesktopApp::Status DesktopApp::run(std::ostream& out, std::ostream& err) {
     app::FrameClock clock;
     int swapInterval = -1;
     bool cursorShown = true;
-    bool open = true;
-    for (long long frame = 1; open; ++frame) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) open = false;
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                resized();
-            pointer.feed(e, input, box, window->size());
-        }
-        if (!open) break;
+    for (long long frame = 1;; ++frame) {
+        const engine::WindowEvents happened = events.poll(input, box, window->size());
+        if (happened.closed) break;
+        if (happened.fullscreen) window->toggleFullscreen();
+        if (happened.resized) resized();
 
         world.step(clock.tick());
         const bool last = frame == options_.frames || application.quitRequested();
@@ -137,15 +127,16 @@ DesktopApp::Status DesktopApp::run(std::ostream& out, std::ostream& err) {
         window->swap();
         if (input.cursorVisible() != cursorShown) {
             cursorShown = input.cursorVisible();
-            SDL_ShowCursor(cursorShown ? SDL_ENABLE : SDL_DISABLE);
+            window->showCursor(cursorShown);
         }
         if (last) break;
 
-        // A cap paces the loop itself; without one the display's refresh does.
+        // A cap paces the loop itself; without one the display's refresh does, and the clock
+        // waits as well where the swap does not (no vsync: a virtual display, some drivers).
         const int fps = application.targetFrameRate();
         if (const int interval = fps > 0 ? 0 : 1; interval != swapInterval)
             window->setSwapInterval(swapInterval = interval);
-        if (fps > 0) clock.waitForNextFrame(fps);
+        clock.waitForNextFrame(fps > 0 ? fps : kUncappedFrameRate);
     }
     world.system<engine::SettingsStore>().close();
     // Drawing objects go while the context is still there.

@@ -1,10 +1,7 @@
 // The console's `screenshot`: a GL context of its own for one frame, on SDL's offscreen
 // driver where Mesa offers one (no display needed), else on the display (Xvfb in tests).
-#include <SDL.h>
-
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -13,6 +10,7 @@
 #include "platform/backend/gl/GlRenderBackend.hpp"
 #include "platform/backend/gl/PngImage.hpp"
 #include "platform/backend/sdl/SdlGlWindow.hpp"
+#include "platform/backend/sdl/SdlVideoOn.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/scene/World.hpp"
@@ -20,32 +18,6 @@
 namespace desktop {
 
 namespace {
-
-// SDL's video on one driver (none: SDL's own choice) for the length of a grab; the hint the
-// caller had is put back.
-class SdlVideoOn {
-  public:
-    explicit SdlVideoOn(const char* driver) {
-        if (const char* had = SDL_GetHint(SDL_HINT_VIDEODRIVER)) previous_ = had;
-        if (driver) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
-        ok_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        if (!ok_) error_ = SDL_GetError();
-    }
-    ~SdlVideoOn() {
-        if (ok_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        if (previous_)
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, previous_->c_str());
-        else
-            SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    }
-    bool ok() const { return ok_; }
-    const std::string& error() const { return error_; }
-
-  private:
-    std::optional<std::string> previous_;
-    bool ok_ = false;
-    std::string error_;
-};
 
 bool drawInto(engine::World& world, const std::string& contentDir, const std::string& file,
               int width, int height, std::string& error) {
@@ -78,7 +50,7 @@ bool grab(engine::World& world, const std::string& contentDir, const std::string
           int height, std::string& error) {
     std::string why;
     for (const char* driver : {"offscreen", static_cast<const char*>(nullptr)}) {
-        SdlVideoOn video(driver);
+        engine::SdlVideoOn video(driver);
         if (!video.ok()) {
             why += std::string(why.empty() ? "" : "; ") + (driver ? driver : "display") + ": " +
                    video.error();

@@ -1,8 +1,6 @@
 // The game in a browser: content packed at /content, drawing through WebGL, pointer events from
 // the page's canvas, settings in local storage, one frame per animation frame (or per timeout
 // under the Application's frame cap).
-#include <emscripten.h>
-
 #include <iostream>
 #include <memory>
 #include <stdexcept>
@@ -13,6 +11,8 @@
 #include "platform/backend/gl/GlRenderBackend.hpp"
 #include "platform/backend/web/WebAudioBackend.hpp"
 #include "platform/backend/web/WebCanvas.hpp"
+#include "platform/backend/web/WebFrameLoop.hpp"
+#include "platform/backend/web/WebStoreBackend.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentLibrary.hpp"
 #include "platform/content/SceneManager.hpp"
@@ -21,7 +21,6 @@
 #include "platform/scene/World.hpp"
 #include "platform/services/Application.hpp"
 #include "platform/services/SettingsStore.hpp"
-#include "platform/services/WebStoreBackend.hpp"
 
 namespace {
 
@@ -39,8 +38,8 @@ struct WebGame {
     int frameCap = 0;
 };
 
-void frame(void* arg) {
-    auto& game = *static_cast<WebGame*>(arg);
+// One frame; false once the game has quit.
+bool frame(WebGame& game) {
     if (game.canvas.fit()) {
         const engine::Vec2 pixels = game.canvas.pixelSize();
         game.gl->setDrawableSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
@@ -49,18 +48,10 @@ void frame(void* arg) {
     game.canvas.showCursor(game.world.system<engine::Input>().cursorVisible());
 
     auto& application = game.world.system<engine::Application>();
-    if (application.quitRequested()) {
-        emscripten_cancel_main_loop();
-        delete &game;  // saves the settings on the way
-        return;
-    }
-    if (const int fps = application.targetFrameRate(); fps != game.frameCap) {
-        game.frameCap = fps;
-        if (fps > 0)
-            emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, 1000 / fps);
-        else
-            emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
-    }
+    if (application.quitRequested()) return false;  // the loop lets go of the game: it saves
+    if (const int fps = application.targetFrameRate(); fps != game.frameCap)
+        engine::WebFrameLoop::setFrameCap(game.frameCap = fps);
+    return true;
 }
 
 }  // namespace
@@ -96,7 +87,7 @@ int main() {
     const engine::Vec2 pixels = game->canvas.pixelSize();
     game->gl->setDrawableSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
     game->canvas.routePointer(world.system<engine::Input>());
-    // The page keeps running after main returns; the loop owns the game from here.
-    emscripten_set_main_loop_arg(frame, game.release(), 0, false);
+    std::shared_ptr<WebGame> running(std::move(game));
+    engine::WebFrameLoop::run([running] { return frame(*running); });
     return 0;
 }

@@ -1,9 +1,11 @@
 #include "platform/content/SceneManager.hpp"
 
 #include <stdexcept>
+#include <string>
 
 #include "platform/content/BlueprintBuilder.hpp"
 #include "platform/content/ContentLibrary.hpp"
+#include "platform/debug/DebugCheck.hpp"
 #include "platform/physics/Physics2D.hpp"
 #include "platform/render/SortingLayers.hpp"
 #include "platform/scene/World.hpp"
@@ -80,6 +82,13 @@ int SceneManager::activeScene() const {
 }
 
 void SceneManager::loadScene(int build) {
+    ENGINE_DEBUG_CHECK(!world_.inFrame(),
+                       "SceneManager::loadScene(" + std::to_string(build) +
+                           ") was called inside a frame (a component hook, routine or bound "
+                           "operation): it destroys objects while the frame walks them. Call "
+                           "requestLoad(" +
+                           std::to_string(build) +
+                           ") there instead; it replaces the scene at the end of the frame.");
     const Blueprint& blueprint = library().scene(build);
     World::Batch batch(world_);
     {

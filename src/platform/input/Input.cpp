@@ -1,11 +1,15 @@
 #include "platform/input/Input.hpp"
 
+#include <utility>
+
 namespace engine {
 
 Input::Input(World&) {}
 
 void Input::frameStart() {
     down_ = up_ = false;
+    back_ = std::exchange(backQueued_, false);
+    focusLost_ = std::exchange(focusLostQueued_, false);
     frame_.clear();
     std::vector<PointerEvent> events;
     events.swap(queued_);

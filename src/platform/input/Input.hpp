@@ -51,6 +51,15 @@ class Input : public System {
     void queueMove(Vec2 screen);
     void queueUp(Vec2 screen);
 
+    // "Back" (Esc on the desktop) was pressed during this frame's events: the menu goes back,
+    // a battle pauses. The game reads it; the engine does nothing else with it.
+    bool backPressed() const { return back_; }
+    void queueBack() { backQueued_ = true; }
+    // The window lost the player's attention (focus, a hidden page) during this frame's events:
+    // a running battle pauses.
+    bool focusLost() const { return focusLost_; }
+    void queueFocusLost() { focusLostQueued_ = true; }
+
   private:
     std::vector<PointerEvent> queued_;
     std::vector<PointerEvent> frame_;
@@ -61,6 +70,8 @@ class Input : public System {
     Vec2 downPosition_;
     Vec2 upPosition_;
     bool cursorVisible_ = true;
+    bool back_ = false, backQueued_ = false;
+    bool focusLost_ = false, focusLostQueued_ = false;
 };
 
 }  // namespace engine

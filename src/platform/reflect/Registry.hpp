@@ -1,14 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/reflect/FieldType.hpp"
+#include "platform/scene/Component.hpp"
 
 namespace engine {
 
@@ -36,6 +39,7 @@ struct TypeInfo {
     std::type_index type = typeid(void);
     std::type_index baseType = typeid(void);  // a registered base whose fields are inherited
     std::function<std::unique_ptr<Component>()> create;
+    uint8_t overriddenHooks = 0;  // Component::overriddenHooks<T>(): for a debug check
     std::vector<FieldInfo> fields;
     std::vector<OpInfo> ops;
     // Content-time check of the whole component once content has set its fields: why its
@@ -171,6 +175,8 @@ class TypeBuilder {
 template <class T>
 TypeBuilder<T> define(std::string name) {
     TypeInfo& info = Registry::instance().add(std::move(name), typeid(T));
+    if constexpr (std::is_base_of_v<Component, T>)
+        info.overriddenHooks = Component::overriddenHooks<T>();
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
         info.create = [] { return std::unique_ptr<Component>(new T()); };
     return TypeBuilder<T>(info);

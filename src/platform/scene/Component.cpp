@@ -1,10 +1,42 @@
 #include "platform/scene/Component.hpp"
 
+#include "platform/debug/DebugCheck.hpp"
 #include "platform/reflect/Registry.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/time/Scheduler.hpp"
 
 namespace engine {
+
+namespace {
+
+const char* hookName(uint8_t hook) {
+    switch (hook) {
+        case 1:
+            return "tick";
+        case 2:
+            return "physicsTick";
+        case 4:
+            return "lateTick";
+        case 8:
+            return "contactBegin";
+        default:
+            return "contactEnd";
+    }
+}
+
+}  // namespace
+
+// Reached only through a type that does not override the hook, unless an override calls the
+// base version: then the component would silently leave that hook's loop.
+void Component::markUnused(uint8_t hook) {
+    [[maybe_unused]] const TypeInfo* info = Registry::instance().of(*this);
+    ENGINE_DEBUG_CHECK(!info || !(info->overriddenHooks & hook),
+                       info->name + "::" + hookName(hook) + " calls Component::" + hookName(hook) +
+                           ", which marks the component as having none: every " + info->name +
+                           " would leave the " + hookName(hook) +
+                           " loop. Remove that call; the base version does nothing else.");
+    unusedHooks_ |= hook;
+}
 
 Component::~Component() {
     if (firstTask_) Scheduler::orphan(*this);

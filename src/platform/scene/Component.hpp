@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/math/Vec.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -52,18 +53,35 @@ class Component : public Object {
     virtual void onEnable() {}
     virtual void begin() {}
     // The frame hooks a type leaves alone mark the component, so the frame loops stop calling
-    // them; an override must not call these base versions.
-    virtual void tick() { unusedHooks_ |= kTickHook; }
-    virtual void physicsTick() { unusedHooks_ |= kPhysicsTickHook; }
-    virtual void lateTick() { unusedHooks_ |= kLateTickHook; }
-    virtual void contactBegin(Collider2D&) { unusedHooks_ |= kContactBeginHook; }
-    virtual void contactEnd(Collider2D&) { unusedHooks_ |= kContactEndHook; }
+    // them; an override must not call these base versions (debug builds stop with a message
+    // when one does, for a registered type).
+    virtual void tick() { markUnused(kTickHook); }
+    virtual void physicsTick() { markUnused(kPhysicsTickHook); }
+    virtual void lateTick() { markUnused(kLateTickHook); }
+    virtual void contactBegin(Collider2D&) { markUnused(kContactBeginHook); }
+    virtual void contactEnd(Collider2D&) { markUnused(kContactEndHook); }
     // False once the base version ran: the type does not listen, and contacts skip it.
     bool hearsContacts(bool began) const {
         return !(unusedHooks_ & (began ? kContactBeginHook : kContactEndHook));
     }
     virtual void onDisable() {}
     virtual void onDestroy() {}
+
+    // The frame hooks that T, or a class between it and Component, overrides (hook bits).
+    template <class T>
+    static constexpr uint8_t overriddenHooks() {
+        uint8_t hooks = 0;
+        if (!std::is_same_v<decltype(&T::tick), decltype(&Component::tick)>) hooks |= kTickHook;
+        if (!std::is_same_v<decltype(&T::physicsTick), decltype(&Component::physicsTick)>)
+            hooks |= kPhysicsTickHook;
+        if (!std::is_same_v<decltype(&T::lateTick), decltype(&Component::lateTick)>)
+            hooks |= kLateTickHook;
+        if (!std::is_same_v<decltype(&T::contactBegin), decltype(&Component::contactBegin)>)
+            hooks |= kContactBeginHook;
+        if (!std::is_same_v<decltype(&T::contactEnd), decltype(&Component::contactEnd)>)
+            hooks |= kContactEndHook;
+        return hooks;
+    }
 
     // Runs the routine at once up to its first wait.
     void startRoutine(Routine r);
@@ -104,6 +122,7 @@ class Component : public Object {
 
     static constexpr uint8_t kTickHook = 1, kPhysicsTickHook = 2, kLateTickHook = 4,
                              kContactBeginHook = 8, kContactEndHook = 16;
+    void markUnused(uint8_t hook);
 
     GameObject* object_ = nullptr;
     size_t slot_ = SIZE_MAX;              // place in the world's frame list

@@ -537,19 +537,27 @@ void World::step(double dt) {
     time_.time += time_.deltaTime;
     ++time_.frameCount;
 
-    for (System* s : systemSnapshot()) s->frameStart();
-    runFixedSteps();
+    {
+        struct InFrame {
+            bool& flag;
+            explicit InFrame(bool& f) : flag(f) { flag = true; }
+            ~InFrame() { flag = false; }
+        } inFrame(inFrame_);
 
-    runBegins();
-    runHook(Component::kTickHook, [](Component& c) { c.tick(); });
+        for (System* s : systemSnapshot()) s->frameStart();
+        runFixedSteps();
 
-    runDelayedDestroys();
-    scheduler_.runDue();
+        runBegins();
+        runHook(Component::kTickHook, [](Component& c) { c.tick(); });
 
-    runHook(Component::kLateTickHook, [](Component& c) { c.lateTick(); });
+        runDelayedDestroys();
+        scheduler_.runDue();
 
-    scheduler_.runEndOfFrame();
-    flushDestroys();
+        runHook(Component::kLateTickHook, [](Component& c) { c.lateTick(); });
+
+        scheduler_.runEndOfFrame();
+        flushDestroys();
+    }
     for (System* s : systemSnapshot()) s->frameEnd();
     flushDestroys();
     compact();

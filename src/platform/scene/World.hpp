@@ -47,6 +47,9 @@ class World {
 
     // Runs one frame of dt real seconds.
     void step(double dt);
+    // True while a frame runs game code: from its first system's frameStart until the systems'
+    // frameEnd (which may load a requested scene).
+    bool inFrame() const { return inFrame_; }
     // In real-time play a slow frame catches up at most this many fixed steps; 0: no limit.
     void setFixedStepLimit(int steps) { fixedStepLimit_ = steps; }
 
@@ -128,6 +131,7 @@ class World {
     size_t objectCount() const { return objects_.size(); }
 
   private:
+    bool inFrame_ = false;
     friend class GameObject;
     friend class Component;
     friend class Transform;

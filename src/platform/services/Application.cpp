@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Application::Application(World&) : opener_(std::make_unique<SystemUrlOpener>()) {}
+Application::Application(World&) : opener_(makeSystemUrlOpener()) {}
 
 Application::~Application() = default;
 
@@ -42,7 +42,7 @@ bool Application::openUrl(std::string_view key) {
 }
 
 void Application::setUrlOpener(std::unique_ptr<UrlOpener> opener) {
-    opener_ = opener ? std::move(opener) : std::make_unique<SystemUrlOpener>();
+    opener_ = opener ? std::move(opener) : makeSystemUrlOpener();
 }
 
 }  // namespace engine

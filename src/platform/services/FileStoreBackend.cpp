@@ -1,7 +1,5 @@
 #include "platform/services/FileStoreBackend.hpp"
 
-#ifndef __EMSCRIPTEN__
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -235,5 +233,3 @@ bool FileStoreBackend::setAside(std::string& where, std::string& error) {
 }
 
 }  // namespace engine
-
-#endif

@@ -4,7 +4,6 @@
 
 #include "platform/services/FileStoreBackend.hpp"
 #include "platform/services/SettingsFormat.hpp"
-#include "platform/services/WebStoreBackend.hpp"
 
 namespace engine {
 
@@ -19,11 +18,7 @@ void SettingsStore::frameEnd() {
 }
 
 void SettingsStore::open(const std::string& path) {
-#ifdef __EMSCRIPTEN__
-    open(std::make_unique<WebStoreBackend>(path));
-#else
     open(std::make_unique<FileStoreBackend>(path));
-#endif
 }
 
 void SettingsStore::open(std::unique_ptr<StoreBackend> backend) {

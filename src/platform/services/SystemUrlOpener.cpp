@@ -1,37 +1,5 @@
 #include "platform/services/SystemUrlOpener.hpp"
 
-#ifdef __EMSCRIPTEN__
-
-#include <emscripten.h>
-
-// The body is JavaScript, which clang-format would rewrite.
-// clang-format off
-EM_JS(int, hh_open_url, (const char* url), {
-    try {
-        window.open(UTF8ToString(url), "_blank", "noopener");
-        return 1;
-    } catch (e) {
-        return 0;
-    }
-});
-// clang-format on
-
-namespace engine {
-
-SystemUrlOpener::~SystemUrlOpener() = default;
-
-bool SystemUrlOpener::open(const std::string& url, std::string& error) {
-    // With "noopener" window.open returns null even when the tab opened, so only a
-    // throwing call counts as failure.
-    if (hh_open_url(url.c_str())) return true;
-    error = "the browser refused to open " + url;
-    return false;
-}
-
-}  // namespace engine
-
-#else
-
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -41,6 +9,10 @@ bool SystemUrlOpener::open(const std::string& url, std::string& error) {
 extern char** environ;
 
 namespace engine {
+
+std::unique_ptr<UrlOpener> makeSystemUrlOpener() {
+    return std::make_unique<SystemUrlOpener>();
+}
 
 SystemUrlOpener::~SystemUrlOpener() {
     reap();
@@ -67,5 +39,3 @@ bool SystemUrlOpener::open(const std::string& url, std::string& error) {
 }
 
 }  // namespace engine
-
-#endif

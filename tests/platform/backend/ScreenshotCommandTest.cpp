@@ -11,11 +11,8 @@
 using namespace engine;
 namespace fs = std::filesystem;
 
-// The GL driver keeps a few allocations to the end, past LeakSanitizer's reach (see
-// DesktopAppTest).
-extern "C" int __lsan_is_turned_off() {
-    return 1;
-}
+// The GL driver keeps a few allocations to the end, past LeakSanitizer's reach: this program
+// turns leak checks off (DesktopAppTest).
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #ifdef HILLHOLD_HAVE_SDL
 
+#include <SDL.h>
+
 #include "platform/backend/sdl/SdlPointer.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/scene/World.hpp"

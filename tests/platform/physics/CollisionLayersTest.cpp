@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -59,6 +60,10 @@ struct LayerCase {
     std::string a, b;
     bool touch;
 };
+
+void PrintTo(const LayerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Enemy-Enemy and Enemy-Troop never touch; "Ghost" and "Other" are on no list.
 const std::vector<Ignore> kMatrix = {{"Enemy", "Enemy"}, {"Troop", "Enemy"}};

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,22 @@ std::string at(GameObject& go) {
 
 enum class Drive { Kinematic, PhysicsTick, CodeBetweenFrames };
 
+const char* driveName(Drive d) {
+    switch (d) {
+        case Drive::Kinematic:
+            return "Kinematic";
+        case Drive::PhysicsTick:
+            return "PhysicsTick";
+        case Drive::CodeBetweenFrames:
+            return "CodeBetweenFrames";
+    }
+    return "?";
+}
+
+void PrintTo(Drive d, std::ostream* os) {
+    *os << driveName(d);
+}
+
 class MovingTriggerTest : public Physics2DTest, public ::testing::WithParamInterface<Drive> {};
 
 // A circle of radius 0.5 passes a unit box at 0.4 per step, however it is moved: the pair
@@ -100,7 +117,8 @@ TEST_P(MovingTriggerTest, BeginsAndEndsWhereTheShapesMeetAndPart) {
 
 INSTANTIATE_TEST_SUITE_P(Drives, MovingTriggerTest,
                          ::testing::Values(Drive::Kinematic, Drive::PhysicsTick,
-                                           Drive::CodeBetweenFrames));
+                                           Drive::CodeBetweenFrames),
+                         [](const auto& info) { return std::string(driveName(info.param)); });
 
 TEST_F(Physics2DTest, OnlyPairsWithATriggerOnDifferentObjectsDeliver) {
     struct Case {

@@ -27,7 +27,8 @@ struct Probe : Component {
     void Aim(GameObject* g) { calls.push_back("Aim " + (g ? g->name() : std::string("none"))); }
 };
 
-[[maybe_unused]] static const bool kProbeRegistered = define<Probe>("UiProbe")
+// Inline: the header is in several files of one test program, and a type registers once.
+[[maybe_unused]] inline const bool kProbeRegistered = define<Probe>("UiProbe")
                                                           .op("Ping", &Probe::Ping)
                                                           .op("Count", &Probe::Count)
                                                           .op("Scale", &Probe::Scale)

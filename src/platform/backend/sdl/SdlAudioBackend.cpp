@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -13,9 +17,30 @@ constexpr double kCushionSeconds = 0.05;
 // More than this waiting means the device is not draining (a paused or stuck driver): drop
 // new samples rather than let the delay grow.
 constexpr double kMaxQueuedSeconds = 0.25;
+
+// True when SDL could only fail: no sound server and no ALSA card. Its ALSA driver would
+// first print libasound's nine lines of complaint. A driver the player named is tried as is.
+bool nothingToPlayOn() {
+    if (const char* chosen = SDL_GetHint(SDL_HINT_AUDIODRIVER); chosen && *chosen) return false;
+    if (const char* server = std::getenv("PULSE_SERVER"); server && *server) return false;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+        std::error_code ignored;
+        for (const char* socket : {"pulse/native", "pipewire-0"})
+            if (std::filesystem::exists(std::filesystem::path(runtime) / socket, ignored))
+                return false;
+    }
+    std::ifstream cards("/proc/asound/cards");
+    std::string first;
+    return !std::getline(cards, first) || first.find("no soundcards") != std::string::npos;
+}
+
 }  // namespace
 
 SdlAudioBackend::SdlAudioBackend() {
+    if (nothingToPlayOn()) {
+        problem_ = "no sound card or sound server";
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         problem_ = std::string("no audio driver: ") + SDL_GetError();
         return;

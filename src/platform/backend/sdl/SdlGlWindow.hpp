@@ -27,6 +27,9 @@ class SdlGlWindow {
     // 1 waits for the display's refresh, 0 does not.
     void setSwapInterval(int interval);
     void swap();
+    void showCursor(bool shown);
+    // Between the window and the whole screen at the desktop's resolution.
+    void toggleFullscreen();
     SDL_Window* handle() const { return window_; }
 
   private:

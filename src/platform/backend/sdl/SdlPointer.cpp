@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/SdlPointer.hpp"
 
+#include <SDL.h>
+
 #include "platform/input/Input.hpp"
 
 namespace engine {

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <optional>
 
 #include "platform/backend/gl/Letterbox.hpp"
 #include "platform/math/Vec.hpp"
+
+union SDL_Event;
 
 namespace engine {
 
@@ -21,7 +22,7 @@ class SdlPointer {
     bool feed(const SDL_Event& e, Input& input, const Letterbox& box, Vec2 windowSize);
 
   private:
-    std::optional<SDL_FingerID> finger_;
+    std::optional<int64_t> finger_;  // an SDL_FingerID
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/backend/web/WebCanvas.hpp"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <cmath>
 #include <stdexcept>
@@ -16,6 +17,11 @@ EM_JS(void, hh_canvas_cursor, (const char* selector, int visible), {
 
 namespace engine {
 
+struct WebCanvasEvents {
+    static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* self);
+    static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* self);
+};
+
 WebCanvas::WebCanvas(const char* selector) : selector_(selector), gl_(GlApi::linked()) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
@@ -25,13 +31,13 @@ WebCanvas::WebCanvas(const char* selector) : selector_(selector), gl_(GlApi::lin
     attributes.majorVersion = 1;
     context_ = emscripten_webgl_create_context(selector_, &attributes);
     if (context_ <= 0) throw std::runtime_error("this browser gives no WebGL context");
-    emscripten_webgl_make_context_current(context_);
+    emscripten_webgl_make_context_current(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(context_));
     fit();
 }
 
 WebCanvas::~WebCanvas() {
     if (input_) listen(false);
-    emscripten_webgl_destroy_context(context_);
+    emscripten_webgl_destroy_context(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(context_));
 }
 
 bool WebCanvas::fit() {
@@ -58,8 +64,8 @@ void WebCanvas::routePointer(Input& input) {
 // One list of the pointer events, for hooking them up and for letting them go.
 void WebCanvas::listen(bool on) {
     void* self = on ? this : nullptr;
-    const em_mouse_callback_func mouse = on ? onMouse : nullptr;
-    const em_touch_callback_func touch = on ? onTouch : nullptr;
+    const em_mouse_callback_func mouse = on ? WebCanvasEvents::onMouse : nullptr;
+    const em_touch_callback_func touch = on ? WebCanvasEvents::onTouch : nullptr;
     emscripten_set_mousedown_callback(selector_, self, EM_TRUE, mouse);
     emscripten_set_mouseup_callback(selector_, self, EM_TRUE, mouse);
     emscripten_set_mousemove_callback(selector_, self, EM_TRUE, mouse);
@@ -79,7 +85,7 @@ Vec2 WebCanvas::toReference(long x, long y) const {
     return box_.toReference({static_cast<float>(x), static_cast<float>(y)});
 }
 
-EM_BOOL WebCanvas::onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
+EM_BOOL WebCanvasEvents::onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
     auto& c = *static_cast<WebCanvas*>(self);
     const Vec2 at = c.toReference(e->targetX, e->targetY);
     if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
@@ -95,7 +101,7 @@ EM_BOOL WebCanvas::onMouse(int type, const EmscriptenMouseEvent* e, void* self) 
 }
 
 // Handled touches are not passed on, so the browser makes no mouse events of them.
-EM_BOOL WebCanvas::onTouch(int type, const EmscriptenTouchEvent* e, void* self) {
+EM_BOOL WebCanvasEvents::onTouch(int type, const EmscriptenTouchEvent* e, void* self) {
     auto& c = *static_cast<WebCanvas*>(self);
     for (int i = 0; i < e->numTouches; ++i) {
         const EmscriptenTouchPoint& t = e->touches[i];

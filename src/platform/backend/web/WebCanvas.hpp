@@ -1,7 +1,6 @@
 #pragma once
 
-#include <emscripten/html5.h>
-
+#include <cstdint>
 #include <optional>
 
 #include "platform/backend/gl/GlApi.hpp"
@@ -11,6 +10,7 @@
 namespace engine {
 
 class Input;
+struct WebCanvasEvents;
 
 // The page's canvas as the game's screen: a WebGL 1 context on it, its drawing buffer kept at
 // the canvas's CSS size times the device pixel ratio, and its mouse and touch events fed to
@@ -33,13 +33,12 @@ class WebCanvas {
     void showCursor(bool visible);
 
   private:
+    friend struct WebCanvasEvents;  // the page's event callbacks, in the .cpp
     void listen(bool on);
-    static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* self);
-    static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* self);
     Vec2 toReference(long x, long y) const;
 
     const char* selector_;
-    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
+    intptr_t context_ = 0;  // the WebGL context handle
     GlApi gl_;
     Vec2 css_, pixels_;
     Letterbox box_;  // in CSS pixels, where events arrive

@@ -1,11 +1,11 @@
-#include "hud/MusicManager.hpp"
+#include "sound/MusicManager.hpp"
 
-#include "hud/AudioManager.hpp"
 #include "platform/audio/AudioMixer.hpp"
 #include "platform/reflect/Registry.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/services/SettingsStore.hpp"
 #include "platform/ui/Image.hpp"
+#include "sound/AudioManager.hpp"
 
 namespace hillhold {
 

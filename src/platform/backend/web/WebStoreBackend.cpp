@@ -1,6 +1,4 @@
-#include "platform/services/WebStoreBackend.hpp"
-
-#ifdef __EMSCRIPTEN__
+#include "platform/backend/web/WebStoreBackend.hpp"
 
 #include <emscripten.h>
 
@@ -79,5 +77,3 @@ bool WebStoreBackend::setAside(std::string& where, std::string& error) {
 }
 
 }  // namespace engine
-
-#endif

@@ -1,4 +1,4 @@
-#include "hud/AudioManager.hpp"
+#include "sound/AudioManager.hpp"
 
 #include "platform/reflect/Registry.hpp"
 #include "platform/scene/World.hpp"

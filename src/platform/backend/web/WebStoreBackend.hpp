@@ -7,7 +7,7 @@
 namespace engine {
 
 // The settings in the browser's local storage under one key; setItem replaces the whole
-// text at once. Web builds only.
+// text at once.
 class WebStoreBackend : public StoreBackend {
   public:
     explicit WebStoreBackend(std::string key) : key_(std::move(key)) {}

@@ -13,12 +13,12 @@
 #include <set>
 #include <string>
 
-#include "hud/AudioManager.hpp"
-#include "hud/musicSong.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/Loudness.hpp"
 #include "platform/content/ContentLibrary.hpp"
 #include "platform/scene/World.hpp"
+#include "sound/AudioManager.hpp"
+#include "sound/musicSong.hpp"
 
 using namespace engine;
 using hillhold::AudioManager;

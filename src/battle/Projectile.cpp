@@ -1,4 +1,4 @@
-#include "ranged/Projectile.hpp"
+#include "battle/Projectile.hpp"
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "hud/AudioManager.hpp"
+#include "sound/AudioManager.hpp"
 
 #include <gtest/gtest.h>
 

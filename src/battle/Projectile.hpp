@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "battle/ProType.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Ref.hpp"
 #include "platform/time/Routine.hpp"
-#include "ranged/ProType.hpp"
 
 namespace hillhold {
 

@@ -1,11 +1,11 @@
-#include "battle/SpellCasting.hpp"
+#include "spells/SpellCasting.hpp"
 
 #include <algorithm>
 
 #include "battle/GameplayController.hpp"
 #include "core/ByLevel.hpp"
 #include "core/GameManager.hpp"
-#include "hud/AudioManager.hpp"
+#include "sound/AudioManager.hpp"
 #include "spells/StoneFall.hpp"
 
 namespace hillhold {

@@ -1,4 +1,4 @@
-#include "hud/musicSong.hpp"
+#include "sound/musicSong.hpp"
 
 #include <gtest/gtest.h>
 

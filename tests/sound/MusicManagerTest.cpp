@@ -1,11 +1,10 @@
-#include "hud/MusicManager.hpp"
+#include "sound/MusicManager.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "hud/AudioManager.hpp"
 #include "platform/audio/AudioMixer.hpp"
 #include "platform/audio/NullAudioBackend.hpp"
 #include "platform/content/ContentLibrary.hpp"
@@ -15,6 +14,7 @@
 #include "platform/services/SettingsStore.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
+#include "sound/AudioManager.hpp"
 
 using namespace engine;
 using hillhold::AudioManager;
