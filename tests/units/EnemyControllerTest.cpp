@@ -357,6 +357,22 @@ TEST_F(EnemyControllerTest, FireWallDamageFollowsTheSpellLevel) {
     }
 }
 
+TEST_F(EnemyControllerTest, AGoblinMadeInsideAFireWallIsHurtWhicheverDriverBeginsFirst) {
+    // The contact comes in the physics step before the goblin's first frame and is replayed
+    // from the controller's begin, here before the animation driver's own begin.
+    profile->FireSpell = 1;
+    tagged("Flame", "FireSpell", {0, 0});
+    GameObject& go = tagged("Goblin", "Enemy", {0, 0});
+    go.addComponent<SpriteRenderer>();
+    auto& e = go.addComponent<EnemyController>();
+    e.healthPoints = 100;
+    go.addComponent<Animator>().graph = &graph;
+    go.addComponent<hillhold::EnemyAnim>();
+    world.step(kDt);
+    EXPECT_EQ(e.healthPoints, 95);
+    EXPECT_TRUE(hurt(e));
+}
+
 TEST_F(EnemyControllerTest, HitsThatLeaveNothingKillAndKeepTheLastHitPoints) {
     struct Case {
         bool byTroop;
