@@ -121,9 +121,10 @@ int main(int argc, char** argv) {
     console::ScriptRun run;
     if (*script) {
         run.script = scriptFile;
+        run.contentDir = content;
         // A script that needs no scenes runs without content when there is none by default.
-        run.contentDir = content.empty() ? defaultContent() : content;
-        if (content.empty() && !fs::is_directory(run.contentDir)) run.contentDir.clear();
+        if (fs::is_directory(defaultContent())) run.defaultContent = defaultContent();
+        run.contentRoots = {sourceTree().string()};
     } else {
         run = demoRun(content, !content.empty());
     }

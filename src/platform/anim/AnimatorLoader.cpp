@@ -7,6 +7,7 @@
 
 #include "platform/anim/AnimatorGraph.hpp"
 #include "platform/content/AssetLibrary.hpp"
+#include "platform/content/JsonFile.hpp"
 #include "platform/render/JsonFields.hpp"
 #include "platform/render/Sprite.hpp"
 
@@ -122,12 +123,13 @@ Graph::Event readEvent(const JsonFields& e, const Graph::Clip& clip) {
     ev.op = e.string("op");
     if (ev.op.empty()) e.fail("op", "expected an operation name");
     if (const auto* arg = e.find("arg")) {
-        if (arg->is_number_integer())
-            ev.arg = arg->get<int>();
-        else if (arg->is_number())
-            ev.arg = arg->get<float>();
+        if (arg->is_number_integer() && jsonfile::intOf(*arg))
+            ev.arg = *jsonfile::intOf(*arg);
+        else if (jsonfile::floatOf(*arg))
+            ev.arg = *jsonfile::floatOf(*arg);
         else
-            e.fail("arg", "expected an integer or a number, found " + describeJson(*arg));
+            e.fail("arg", std::string("expected an integer or a number ") + jsonfile::kFloatRange +
+                              ", found " + arg->dump());
     }
     return ev;
 }

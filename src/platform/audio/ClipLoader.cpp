@@ -11,6 +11,7 @@
 #include "platform/audio/ClipRecipe.hpp"
 #include "platform/audio/WavReader.hpp"
 #include "platform/content/AssetLibrary.hpp"
+#include "platform/content/JsonFile.hpp"
 #include "platform/render/JsonFields.hpp"
 
 namespace engine {
@@ -40,12 +41,16 @@ float ranged(const JsonFields& f, const char* key, float fallback, float min, bo
     return v;
 }
 
+// An integer within [min, max]; one beyond an int is out of range too, not wrapped.
 int rangedInt(const JsonFields& f, const char* key, int fallback, int min, int max) {
-    const int v = f.has(key) ? f.integer(key) : fallback;
-    if (v < min || v > max)
+    const auto* j = f.find(key);
+    if (!j) return fallback;
+    if (!j->is_number_integer()) f.integer(key);  // not an integer: its own message
+    const auto v = jsonfile::intOf(*j);
+    if (!v || *v < min || *v > max)
         f.fail(key, "expected an integer from " + std::to_string(min) + " to " +
-                        std::to_string(max) + ", found " + std::to_string(v));
-    return v;
+                        std::to_string(max) + ", found " + j->dump());
+    return *v;
 }
 
 std::unique_ptr<AudioClip> fromFile(const JsonFields& f, const std::string& name,
@@ -53,12 +58,10 @@ std::unique_ptr<AudioClip> fromFile(const JsonFields& f, const std::string& name
     f.allowOnly({"name", "file", "volume"});
     const std::string rel = f.string("file");
     const float volume = ranged(f, "volume", 1, 0, true, 1);
-    const std::string path = contentDir.empty() ? rel : contentDir + "/" + rel;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) f.fail("file", "cannot read \"" + rel + "\" in the content folder");
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    std::string bytes, why;
+    if (!jsonfile::readBytes(contentDir.empty() ? "." : contentDir, rel, bytes, why))
+        f.fail("file", rel + ": " + why);
     WavData wav;
-    std::string why;
     if (!readWav(bytes, wav, why)) f.fail("file", rel + ": " + why);
     if (volume != 1)
         for (float& s : wav.samples) s *= volume;

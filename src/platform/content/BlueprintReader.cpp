@@ -6,6 +6,7 @@
 
 #include "platform/content/AssetLibrary.hpp"
 #include "platform/content/ContentError.hpp"
+#include "platform/content/JsonFile.hpp"
 #include "platform/content/Template.hpp"
 #include "platform/reflect/Registry.hpp"
 
@@ -126,8 +127,9 @@ void BlueprintReader::readTransform(const json& j, ObjectPlan& out) const {
     if (j.contains("position")) out.position = vec("position", 0);
     if (j.contains("scale")) out.scale = vec("scale", 1);
     if (j.contains("rotation")) {
-        if (!j["rotation"].is_number()) fail(at, "transform.rotation", "expected degrees");
-        out.rotation = j["rotation"].get<float>();
+        const auto degrees = jsonfile::floatOf(j["rotation"]);
+        if (!degrees) fail(at, "transform.rotation", "expected degrees (a number)");
+        out.rotation = *degrees;
     }
 }
 

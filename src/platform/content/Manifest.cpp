@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/content/ContentError.hpp"
+#include "platform/content/JsonFile.hpp"
 
 namespace engine {
 
@@ -13,6 +14,12 @@ namespace {
 
 [[noreturn]] void fail(const std::string& key, const std::string& why) {
     throw ContentError(Manifest::kFile, "", key, why);
+}
+
+const std::string& inside(const std::string& key, const std::string& path) {
+    if (!jsonfile::staysInside(path))
+        fail(key, "\"" + path + "\" is outside the content folder (give a path inside it)");
+    return path;
 }
 
 // A string, or a list of strings or a single string where `one` allows it; each non-empty and
@@ -30,6 +37,13 @@ std::vector<std::string> strings(const json& doc, const std::string& key, bool o
         if (!seen.insert(s.get<std::string>()).second) fail(key, s.dump() + " is listed twice");
         out.push_back(s.get<std::string>());
     }
+    return out;
+}
+
+// Paths of content files or folders, all inside the content folder.
+std::vector<std::string> paths(const json& doc, const std::string& key, bool one = false) {
+    std::vector<std::string> out = strings(doc, key, one);
+    for (const std::string& p : out) inside(key, p);
     return out;
 }
 
@@ -65,10 +79,10 @@ Manifest Manifest::read(const json& doc) {
     m.sortingLayers = strings(doc, "sortingLayers");
     if (doc.contains("physicsLayers")) m.physicsLayers = strings(doc, "physicsLayers");
     m.ignoreLayerPairs = layerPairs(doc, m.physicsLayers);
-    m.sprites = strings(doc, "sprites");
-    m.animators = strings(doc, "animators");
-    m.clips = strings(doc, "clips");
-    m.templateFolders = strings(doc, "templates", true);
+    m.sprites = paths(doc, "sprites");
+    m.animators = paths(doc, "animators");
+    m.clips = paths(doc, "clips");
+    m.templateFolders = paths(doc, "templates", true);
     if (!doc.contains("scenes")) return m;
     const json& scenes = doc["scenes"];
     if (!scenes.is_array()) fail("scenes", "expected a list of {build, file}");
@@ -77,11 +91,13 @@ Manifest Manifest::read(const json& doc) {
         if (!s.is_object() || !s.contains("build") || !s["build"].is_number_integer() ||
             !s.contains("file") || !s["file"].is_string() || s.size() != 2)
             fail("scenes", "expected {\"build\": NUMBER, \"file\": PATH}, got " + s.dump());
-        const int build = s["build"].get<int>();
-        if (build < 0) fail("scenes", "build numbers start at 0, got " + std::to_string(build));
-        if (!builds.insert(build).second)
-            fail("scenes", "build number " + std::to_string(build) + " is used twice");
-        m.scenes.push_back({build, s["file"].get<std::string>()});
+        const auto build = jsonfile::intOf(s["build"]);
+        if (!build || *build < 0)
+            fail("scenes",
+                 "build numbers are integers from 0 to 2147483647, got " + s["build"].dump());
+        if (!builds.insert(*build).second)
+            fail("scenes", "build number " + std::to_string(*build) + " is used twice");
+        m.scenes.push_back({*build, inside("scenes", s["file"].get<std::string>())});
     }
     return m;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/audio/AudioClip.hpp"
 #include "platform/content/AssetLibrary.hpp"
@@ -126,6 +127,7 @@ TEST(ClipLoaderTest, BadClipsNameFileClipAndFieldAndLoadNothing) {
     TempDir dir;
     dir.write("junk.wav", "RIFF....WAVEjunk");
     dir.write("adpcm.wav", wav(2, 4, 1, 8000, {}));
+    std::filesystem::create_directories(dir.file("folder.wav"));
     const json good = {{"name", "good"}, {"length", 0.1}};
     struct Case {
         json doc;
@@ -158,7 +160,22 @@ TEST(ClipLoaderTest, BadClipsNameFileClipAndFieldAndLoadNothing) {
         {{{"clips", {good, {{"name", "b"}, {"length", 1}, {"pitch", 2}}}}},
          "clips/b/pitch",
          "unknown key"},
-        {{{"clips", {good, {{"name", "b"}, {"file", "none.wav"}}}}}, "clips/b/file", "cannot read"},
+        {{{"clips", {good, {{"name", "b"}, {"file", "none.wav"}}}}},
+         "clips/b/file",
+         "no such file"},
+        {{{"clips", {good, {{"name", "b"}, {"file", "folder.wav"}}}}},
+         "clips/b/file",
+         "not a regular file"},
+        {{{"clips", {good, {{"name", "b"}, {"file", "../outside.wav"}}}}},
+         "clips/b/file",
+         "outside the content folder"},
+        {{{"clips", {good, {{"name", "b"}, {"length", 1}, {"sampleRate", 4294989346}}}}},
+         "clips/b/sampleRate",
+         "from 8000 to 96000, found 4294989346"},
+        {{{"clips", {good, {{"name", "b"}, {"length", 1}, {"sampleRate", -4294967296}}}}},
+         "clips/b/sampleRate",
+         "from 8000 to 96000"},
+        {{{"clips", {good, {{"name", "b"}, {"length", 1e39}}}}}, "clips/b/length", "+-3.4e38"},
         {{{"clips", {good, {{"name", "b"}, {"file", "junk.wav"}}}}}, "clips/b/file", "junk.wav"},
         {{{"clips", {good, {{"name", "b"}, {"file", "adpcm.wav"}}}}},
          "clips/b/file",
