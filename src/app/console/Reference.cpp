@@ -1,6 +1,8 @@
 #include "app/console/Reference.hpp"
 
 #include "app/console/Lookup.hpp"
+#include "app/console/Number.hpp"
+#include "app/console/ScriptConsole.hpp"
 #include "app/console/ScriptError.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/reflect/Registry.hpp"
@@ -216,14 +218,25 @@ Reference Reference::time(engine::World& world, std::string_view text, std::stri
     for (const Prop& p : kProps) {
         if (prop != p.name) continue;
         Setter set;
-        // A negative scale would run time backwards, and a zero fixed step would never end.
+        // A negative scale would run time backwards, and a zero fixed step would never end;
+        // past the bounds one frame would run too many fixed steps.
         if (p.writable)
-            set = [clock, m = p.member, zeroOk = p.member == &Time::timeScale](const Value& v) {
+            set = [clock, m = p.member, scale = p.member == &Time::timeScale](const Value& v) {
                 double d = 0;
                 if (!readFloat(v, d)) return false;
-                if (d < 0 || (d == 0 && !zeroOk))
-                    throw ScriptError(zeroOk ? "the time scale cannot be negative"
-                                             : "the fixed step must be positive");
+                if (scale && d < 0) throw ScriptError("the time scale cannot be negative");
+                if (scale && !(d <= ScriptConsole::kMaxTimeScale))
+                    throw ScriptError("the time scale must be from 0 to " +
+                                      formatNumber(ScriptConsole::kMaxTimeScale) + ", got " +
+                                      formatNumber(d));
+                if (!scale && d <= 0) throw ScriptError("the fixed step must be positive");
+                if (!scale &&
+                    !(d >= float(ScriptConsole::kMinFixedStep) &&  // as the script's float
+                      d <= ScriptConsole::kMaxFixedStep))
+                    throw ScriptError("the fixed step must be from " +
+                                      formatNumber(ScriptConsole::kMinFixedStep) + " to " +
+                                      formatNumber(ScriptConsole::kMaxFixedStep) + " s, got " +
+                                      formatNumber(d));
                 clock->*m = d;
                 return true;
             };
