@@ -9,6 +9,7 @@
 #include "battle/GameplayController.hpp"
 #include "battle/GameplayStats.hpp"
 #include "core/ByLevel.hpp"
+#include "core/Coins.hpp"
 #include "core/GameManager.hpp"
 #include "hud/AudioManager.hpp"
 #include "platform/physics/Collider2D.hpp"
@@ -393,8 +394,8 @@ void EnemyController::Die() {
     if (AudioManager* a = sound()) a->GoblinDieSounds();
 
     GameplayController* gc = battle();
-    if (gc) gc->TotalKilled += 1;
-    if (GameManager* gm = profile()) gm->TotalKills += 1;
+    if (gc) gc->TotalKilled = countUp(gc->TotalKilled);
+    if (GameManager* gm = profile()) gm->TotalKills = countUp(gm->TotalKills);
     units::count(&GameplayStats::EnemyNumber, -1);
     if (gc) {
         gc->CheckIfGameIsOver();

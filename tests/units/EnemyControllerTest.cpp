@@ -397,6 +397,15 @@ TEST_F(EnemyControllerTest, HitsThatLeaveNothingKillAndKeepTheLastHitPoints) {
     }
 }
 
+TEST_F(EnemyControllerTest, AKillAtTheTopOfTheCountersLeavesThemThere) {
+    // A profile kept for years may hold the largest count; a kill must not wrap it.
+    profile->TotalKills = INT_MAX;
+    battle->TotalKilled = INT_MAX;
+    ready({0, 0}).Die();
+    EXPECT_EQ(profile->TotalKills, INT_MAX);
+    EXPECT_EQ(battle->TotalKilled, INT_MAX);
+}
+
 TEST_F(EnemyControllerTest, DyingCountsOnceLeavesTheListAndLiesOnTheDeadLayer) {
     battle->caslte = &world.createObject("CastlePoint");
     battle->caslte->transform().setPosition({10, 0});
