@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <set>
 #include <sstream>
 
 #include "platform/content/ContentError.hpp"
@@ -24,40 +23,51 @@ struct Refused {
     std::string why;
 };
 
-// Follows the parser through the document: refuses nesting beyond kMaxDepth and a key given
-// twice in one object (the parser would keep the last silently), and knows the place it is
-// at for the message.
-class Guard {
+// Builds the document as nlohmann's own reader does, and on the way refuses nesting beyond
+// kMaxDepth and a key given twice in one object (the reader would keep the last silently),
+// knowing the place it is at for the message.
+class GuardedReader : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+    using Base = nlohmann::detail::json_sax_dom_parser<nlohmann::json>;
+
   public:
-    bool operator()(int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-        using Event = nlohmann::json::parse_event_t;
-        switch (event) {
-            case Event::object_start:
-            case Event::array_start:
-                if (levels_.size() >= static_cast<size_t>(kMaxDepth))
-                    throw Refused{"nested more than " + std::to_string(kMaxDepth) + " levels deep"};
-                levels_.push_back({event == Event::object_start, {}, {}, 0});
-                break;
-            case Event::key: {
-                Level& level = levels_.back();
-                level.key = parsed.get<std::string>();
-                if (!level.keys.insert(level.key).second)
-                    throw Refused{"the key \"" + level.key + "\" is given twice"};
-                break;
-            }
-            case Event::object_end:
-            case Event::array_end:
-                levels_.pop_back();
-                valueDone();
-                break;
-            case Event::value:
-                valueDone();
-                break;
-        }
-        return true;
+    explicit GuardedReader(nlohmann::json& out) : Base(out) {}
+
+    bool null() { return value(Base::null()); }
+    bool boolean(bool v) { return value(Base::boolean(v)); }
+    bool number_integer(number_integer_t v) { return value(Base::number_integer(v)); }
+    bool number_unsigned(number_unsigned_t v) { return value(Base::number_unsigned(v)); }
+    bool number_float(number_float_t v, const string_t& s) {
+        return value(Base::number_float(v, s));
+    }
+    bool string(string_t& v) { return value(Base::string(v)); }
+    bool binary(binary_t& v) { return value(Base::binary(v)); }
+    bool start_object(std::size_t n) {
+        open(true);
+        return Base::start_object(n);
+    }
+    bool start_array(std::size_t n) {
+        open(false);
+        return Base::start_array(n);
+    }
+    bool end_object() {
+        levels_.pop_back();
+        return value(Base::end_object());
+    }
+    bool end_array() {
+        levels_.pop_back();
+        return value(Base::end_array());
+    }
+    bool key(string_t& k) {
+        Level& level = levels_.back();
+        const auto at = std::lower_bound(level.keys.begin(), level.keys.end(), k);
+        if (at != level.keys.end() && *at == k)
+            throw Refused{"the key \"" + k + "\" is given twice"};
+        level.keys.insert(at, k);
+        level.key = k;
+        return Base::key(k);
     }
 
-    // "objects/2/children/0/name": where the parser is (the first steps of a deep one).
+    // "objects/2/children/0/name": where the reader is (the first steps of a deep one).
     std::string place() const {
         constexpr size_t kShown = 12;
         std::string out;
@@ -72,12 +82,19 @@ class Guard {
   private:
     struct Level {
         bool object;
-        std::set<std::string> keys;
+        std::vector<std::string> keys;  // sorted
         std::string key;
-        size_t index;
+        size_t index = 0;
     };
-    void valueDone() {
+    void open(bool object) {
+        if (levels_.size() >= static_cast<size_t>(kMaxDepth))
+            throw Refused{"nested more than " + std::to_string(kMaxDepth) + " levels deep"};
+        levels_.push_back({object, {}, {}, 0});
+    }
+    // A value done: the next one in an array has the next index.
+    bool value(bool ok) {
         if (!levels_.empty() && !levels_.back().object) ++levels_.back().index;
+        return ok;
     }
     std::vector<Level> levels_;
 };
@@ -131,12 +148,11 @@ bool readBytes(const std::string& dir, const std::string& rel, std::string& out,
 nlohmann::json read(const std::string& dir, const std::string& file) {
     std::string text, why;
     if (!readBytes(dir, file, text, why)) throw ContentError(file, "", "", why);
-    Guard guard;
+    nlohmann::json doc;
+    GuardedReader guard(doc);
     try {
-        return nlohmann::json::parse(
-            text, [&guard](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-                return guard(depth, event, parsed);
-            });
+        nlohmann::json::sax_parse(text, &guard);
+        return doc;
     } catch (const Refused& r) {
         throw ContentError(file, "", guard.place(), r.why);
     } catch (const nlohmann::json::parse_error& e) {
