@@ -373,6 +373,17 @@ TEST_F(EnemyControllerTest, AGoblinMadeInsideAFireWallIsHurtWhicheverDriverBegin
     EXPECT_TRUE(hurt(e));
 }
 
+TEST_F(EnemyControllerTest, AStoneThatHitsBeforeTheEnemysBeginStillShowsTheHitAndTheDeath) {
+    // Stones and troops call in from their own contacts, before the goblin's first frame.
+    EnemyController& flinched = enemy({0, 0});
+    flinched.DefinateFlinch();
+    EXPECT_TRUE(hurt(flinched));
+    EnemyController& killed = enemy({0, 0});
+    killed.DeadSortingLayer = "Corpses";
+    killed.Die();
+    EXPECT_EQ(killed.getComponent<SpriteRenderer>()->sortingLayerName, "Corpses");
+}
+
 TEST_F(EnemyControllerTest, HitsThatLeaveNothingKillAndKeepTheLastHitPoints) {
     struct Case {
         bool byTroop;
