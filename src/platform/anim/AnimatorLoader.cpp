@@ -129,7 +129,7 @@ Graph::Event readEvent(const JsonFields& e, const Graph::Clip& clip) {
             ev.arg = *jsonfile::floatOf(*arg);
         else
             e.fail("arg", std::string("expected an integer or a number ") + jsonfile::kFloatRange +
-                              ", found " + arg->dump());
+                              ", found " + jsonfile::excerpt(*arg));
     }
     return ev;
 }
@@ -171,7 +171,7 @@ Graph::Condition readCondition(const JsonFields& t, const std::string& field,
     std::istringstream in(v.get<std::string>());
     std::string word, name, a, b, extra;
     in >> word >> name >> a >> b >> extra;
-    if (!extra.empty() || name.empty()) t.fail(field, kForms + ", found " + v.dump());
+    if (!extra.empty() || name.empty()) t.fail(field, kForms + ", found " + jsonfile::excerpt(v));
     Graph::Condition c;
     c.parameter = g.findParameter(name);
     if (c.parameter < 0) t.fail(field, "no parameter named " + inQuotes(name));
@@ -179,7 +179,7 @@ Graph::Condition readCondition(const JsonFields& t, const std::string& field,
     const bool shape = (word == "trigger" && a.empty()) ||
                        (word == "bool" && (a == "true" || a == "false") && b.empty()) ||
                        (word == "float" && (a == ">" || a == "<") && !b.empty());
-    if (!shape) t.fail(field, kForms + ", found " + v.dump());
+    if (!shape) t.fail(field, kForms + ", found " + jsonfile::excerpt(v));
     if (word != typeWord(type))
         t.fail(field,
                "parameter " + inQuotes(name) + " is a " + typeWord(type) + ", not a " + word);

@@ -49,7 +49,7 @@ int rangedInt(const JsonFields& f, const char* key, int fallback, int min, int m
     const auto v = jsonfile::intOf(*j);
     if (!v || *v < min || *v > max)
         f.fail(key, "expected an integer from " + std::to_string(min) + " to " +
-                        std::to_string(max) + ", found " + j->dump());
+                        std::to_string(max) + ", found " + jsonfile::excerpt(*j));
     return *v;
 }
 

@@ -66,14 +66,16 @@ Blueprint BlueprintReader::readScene(const json& doc) const {
 }
 
 ObjectPlan BlueprintReader::readObject(const json& j, const std::string& parentPath) const {
-    if (!j.is_object()) fail(parentPath, "children", "expected an object, got " + j.dump());
+    if (!j.is_object())
+        fail(parentPath, "children", "expected an object, got " + jsonfile::excerpt(j));
     ObjectPlan out;
     const bool placed = j.contains("template");
     if (placed) {
         const json& t = j["template"];
         if (!t.is_string()) fail(parentPath, "template", "expected a template name");
         out.instanceOf = assets_.find<Template>(t.get<std::string>());
-        if (!out.instanceOf) fail(parentPath, "template", "no template named " + t.dump());
+        if (!out.instanceOf)
+            fail(parentPath, "template", "no template named " + jsonfile::excerpt(t));
     }
     if (j.contains("name")) {
         if (!j["name"].is_string() || j["name"].get<std::string>().empty())

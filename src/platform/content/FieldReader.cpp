@@ -19,8 +19,7 @@ namespace {
 }
 
 std::string shown(const json& j) {
-    std::string s = j.dump();
-    return s.size() > 40 ? s.substr(0, 37) + "..." : s;
+    return jsonfile::excerpt(j);
 }
 
 [[noreturn]] void expected(const std::string& what, const json& j) {

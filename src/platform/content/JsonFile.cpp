@@ -185,6 +185,12 @@ std::vector<std::string> list(const std::string& dir, const std::string& folder)
     return out;
 }
 
+std::string excerpt(const nlohmann::json& j) {
+    constexpr size_t kShown = 40;
+    std::string s = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return s.size() > kShown ? s.substr(0, kShown - 3) + "..." : s;
+}
+
 std::optional<int> intOf(const nlohmann::json& j) {
     if (j.is_number_unsigned()) {
         const auto v = j.get<uint64_t>();

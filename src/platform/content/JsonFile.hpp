@@ -26,6 +26,10 @@ bool staysInside(const std::string& rel);
 // The bytes of the regular file dir/rel inside the content folder, or false with the reason.
 bool readBytes(const std::string& dir, const std::string& rel, std::string& out, std::string& why);
 
+// A value as an error message shows it: its JSON text, cut short past about 40 characters
+// (a message must not carry a whole file), bytes that are not UTF-8 replaced.
+std::string excerpt(const nlohmann::json& j);
+
 // A JSON integer that an int holds, a JSON number that a float holds (finite); else nothing.
 std::optional<int> intOf(const nlohmann::json& j);
 std::optional<float> floatOf(const nlohmann::json& j);

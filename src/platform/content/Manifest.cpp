@@ -33,8 +33,9 @@ std::vector<std::string> strings(const json& doc, const std::string& key, bool o
     std::set<std::string> seen;
     for (const json& s : j) {
         if (!s.is_string() || s.get<std::string>().empty())
-            fail(key, "expected non-empty strings, got " + s.dump());
-        if (!seen.insert(s.get<std::string>()).second) fail(key, s.dump() + " is listed twice");
+            fail(key, "expected non-empty strings, got " + jsonfile::excerpt(s));
+        if (!seen.insert(s.get<std::string>()).second)
+            fail(key, jsonfile::excerpt(s) + " is listed twice");
         out.push_back(s.get<std::string>());
     }
     return out;
@@ -57,10 +58,10 @@ std::vector<std::pair<std::string, std::string>> layerPairs(
     if (!j.is_array()) fail(key, "expected a list of [LAYER, LAYER]");
     for (const json& p : j) {
         if (!p.is_array() || p.size() != 2 || !p[0].is_string() || !p[1].is_string())
-            fail(key, "expected [LAYER, LAYER], got " + p.dump());
+            fail(key, "expected [LAYER, LAYER], got " + jsonfile::excerpt(p));
         for (const json& name : p)
             if (std::find(layers.begin(), layers.end(), name.get<std::string>()) == layers.end())
-                fail(key, name.dump() + " is not one of physicsLayers");
+                fail(key, jsonfile::excerpt(name) + " is not one of physicsLayers");
         out.emplace_back(p[0].get<std::string>(), p[1].get<std::string>());
     }
     return out;
@@ -90,11 +91,12 @@ Manifest Manifest::read(const json& doc) {
     for (const json& s : scenes) {
         if (!s.is_object() || !s.contains("build") || !s["build"].is_number_integer() ||
             !s.contains("file") || !s["file"].is_string() || s.size() != 2)
-            fail("scenes", "expected {\"build\": NUMBER, \"file\": PATH}, got " + s.dump());
+            fail("scenes",
+                 "expected {\"build\": NUMBER, \"file\": PATH}, got " + jsonfile::excerpt(s));
         const auto build = jsonfile::intOf(s["build"]);
         if (!build || *build < 0)
-            fail("scenes",
-                 "build numbers are integers from 0 to 2147483647, got " + s["build"].dump());
+            fail("scenes", "build numbers are integers from 0 to 2147483647, got " +
+                               jsonfile::excerpt(s["build"]));
         if (!builds.insert(*build).second)
             fail("scenes", "build number " + std::to_string(*build) + " is used twice");
         m.scenes.push_back({*build, inside("scenes", s["file"].get<std::string>())});

@@ -82,8 +82,8 @@ float JsonFields::number(std::string_view key) const {
     if (!v.is_number()) fail(key, "expected a number, found " + describeJson(v));
     const auto f = jsonfile::floatOf(v);
     if (!f)
-        fail(key,
-             std::string("expected a number ") + jsonfile::kFloatRange + ", found " + v.dump());
+        fail(key, std::string("expected a number ") + jsonfile::kFloatRange + ", found " +
+                      jsonfile::excerpt(v));
     return *f;
 }
 
@@ -96,8 +96,8 @@ int JsonFields::integer(std::string_view key) const {
     if (!v.is_number_integer()) fail(key, "expected an integer, found " + describeJson(v));
     const auto i = jsonfile::intOf(v);
     if (!i)
-        fail(key,
-             std::string("expected an integer ") + jsonfile::kIntRange + ", found " + v.dump());
+        fail(key, std::string("expected an integer ") + jsonfile::kIntRange + ", found " +
+                      jsonfile::excerpt(v));
     return *i;
 }
 

@@ -22,11 +22,12 @@ PixelRect readRect(const JsonFields& s) {
     if (!v) s.fail("rect", "missing");
     if (!v->is_array() || v->size() != 4 ||
         !std::all_of(v->begin(), v->end(), [](auto& n) { return jsonfile::intOf(n).has_value(); }))
-        s.fail("rect", "expected [x, y, width, height] in whole pixels, found " + v->dump());
+        s.fail("rect",
+               "expected [x, y, width, height] in whole pixels, found " + jsonfile::excerpt(*v));
     const PixelRect r{(*v)[0].get<int>(), (*v)[1].get<int>(), (*v)[2].get<int>(),
                       (*v)[3].get<int>()};
     if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0)
-        s.fail("rect", "expected x, y >= 0 and width, height > 0, found " + v->dump());
+        s.fail("rect", "expected x, y >= 0 and width, height > 0, found " + jsonfile::excerpt(*v));
     return r;
 }
 
@@ -35,10 +36,11 @@ Vec2 readPivot(const JsonFields& s, Vec2 fallback) {
     if (!v) return fallback;
     const bool pair =
         v->is_array() && v->size() == 2 && jsonfile::floatOf((*v)[0]) && jsonfile::floatOf((*v)[1]);
-    if (!pair) s.fail("pivot", "expected [x, y] as fractions of the size, found " + v->dump());
+    if (!pair)
+        s.fail("pivot", "expected [x, y] as fractions of the size, found " + jsonfile::excerpt(*v));
     const Vec2 p{(*v)[0].get<float>(), (*v)[1].get<float>()};
     if (p.x < 0 || p.x > 1 || p.y < 0 || p.y > 1)
-        s.fail("pivot", "expected fractions from 0 to 1, found " + v->dump());
+        s.fail("pivot", "expected fractions from 0 to 1, found " + jsonfile::excerpt(*v));
     return p;
 }
 

@@ -386,6 +386,21 @@ TEST(ContentLibraryFaults, AMissingContentFolderIsNamed) {
     }
 }
 
+TEST(ContentLibraryFaults, AMessageQuotesABadValueShort) {
+    // The whole 40 KB of the value would otherwise follow "got".
+    std::string list = "[0";
+    for (int i = 0; i < 20000; ++i) list += ",0";
+    TempContent bad({{"manifest.json", R"({"sortingLayers": [)" + list + "]]}"}});
+    ContentLibrary content;
+    try {
+        content.load(bad.dir());
+        FAIL() << "loaded";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.why(),
+                  "expected non-empty strings, got [0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,...");
+    }
+}
+
 TEST(ContentLibraryFaults, NestingUpToTheLimitLoads) {
     // 128 levels: the scene's own two, then objects of two levels each, the last one empty.
     auto files = goodFiles();
