@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/console/Number.hpp"
 #include "app/console/ScriptRun.hpp"
 #ifdef HILLHOLD_HAVE_SDL
 #include "app/desktop/DesktopApp.hpp"
@@ -70,13 +71,15 @@ int main(int argc, char** argv) {
 
     std::string content;
     std::string dataDir;
-    uint64_t seed = 1;
+    // Read as text: CLI11 would wrap -1 or a number past 2^64 into range.
+    std::string seedText = "1";
     auto common = [&](CLI::App* sub) {
         sub->add_option("--content", content,
                         "content folder (default: ./content, else the source tree's)");
         sub->add_option("--data-dir", dataDir,
                         "folder of the settings store (default: kept in memory)");
-        sub->add_option("--seed", seed, "seed of the random generator")->capture_default_str();
+        sub->add_option("--seed", seedText, "seed of the random generator, 0 to 2^64 - 1")
+            ->capture_default_str();
     };
 
     std::string scriptFile;
@@ -92,7 +95,7 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", dataDir,
                    "folder of the settings store (default: the user's data folder; the demo "
                    "keeps it in memory)");
-    app.add_option("--seed", seed, "seed of the random generator");
+    app.add_option("--seed", seedText, "seed of the random generator, 0 to 2^64 - 1");
 #ifdef HILLHOLD_HAVE_SDL
     desktop::DesktopOptions window;
     app.add_option("--frames", window.frames, "close the window after this many frames");
@@ -100,6 +103,13 @@ int main(int argc, char** argv) {
 #endif
 
     CLI11_PARSE(app, argc, argv);
+    const auto parsedSeed = console::parseUnsigned(seedText);
+    if (!parsedSeed) {
+        std::cerr << "--seed: expected an integer from 0 to 18446744073709551615, got '" << seedText
+                  << "'\n";
+        return 2;
+    }
+    const uint64_t seed = *parsedSeed;
 
     if (!*script && !*demo) {
         if (!haveDisplay()) {
