@@ -227,6 +227,9 @@ TEST_F(ScriptConsoleTest, LinesItCannotReadStopTheScriptWithStatus2) {
         {"jump 3", "unknown command 'jump'"},
         {"frames", "missing frame count"},
         {"frames 2.5", "bad integer '2.5' for frame count"},
+        {"load 4294967296",
+         "integer '4294967296' out of range for build number, expected -2147483648 to "
+         "2147483647"},
         {"frames 1 2", "unexpected '2'"},
         {"dt 0", "the frame delta must be more than 0 and at most 1 s, got 0"},
         {"dt 1e300", "the frame delta must be more than 0 and at most 1 s, got 1e+300"},
