@@ -401,6 +401,24 @@ TEST(ContentLibraryFaults, AMessageQuotesABadValueShort) {
     }
 }
 
+TEST(ContentLibraryFaults, TemplatesPlacingTemplatesNestAtMost256Levels) {
+    // Each file is shallow; the chain of 300 placements is what nests.
+    auto files = goodFiles();
+    for (int i = 0; i < 300; ++i)
+        files["templates/chain/C" + std::to_string(i) + ".json"] =
+            R"({"children": [{"template": "C)" + std::to_string(i + 1) + R"("}]})";
+    files["templates/chain/C300.json"] = "{}";
+    TempContent deep(files);
+    ContentLibrary content;
+    try {
+        content.load(deep.dir());
+        FAIL() << "loaded";
+    } catch (const ContentError& e) {
+        EXPECT_NE(e.why().find("objects nest more than 256 levels deep"), std::string::npos)
+            << e.what();
+    }
+}
+
 TEST(ContentLibraryFaults, NestingUpToTheLimitLoads) {
     // 128 levels: the scene's own two, then objects of two levels each, the last one empty.
     auto files = goodFiles();
