@@ -33,6 +33,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "FixtureBattle.hpp"
@@ -136,6 +137,23 @@ struct Samples {
         state.counters["p95_over_mean"] = p95 / mean;
         state.counters["per_unit_ns"] = mean * 1e9 / double(n.units());
     }
+
+    // The costliest run of kTimedFrames frames, and where it starts (seconds after the start
+    // of the window the other benchmarks time).
+    void reportWorstWindow(benchmark::State& state) const {
+        double sum = 0, worst = 0;
+        size_t worstAt = 0;
+        for (size_t i = 0; i < seconds.size(); ++i) {
+            sum += seconds[i];
+            if (i >= size_t(kTimedFrames)) sum -= seconds[i - kTimedFrames];
+            if (i + 1 >= size_t(kTimedFrames) && sum > worst) {
+                worst = sum;
+                worstAt = i + 1 - kTimedFrames;
+            }
+        }
+        state.counters["worst_window_mean_us"] = worst / kTimedFrames * 1e6;
+        state.counters["worst_window_at_s"] = double(worstAt) * kDt;
+    }
 };
 
 template <typename F>
@@ -198,21 +216,7 @@ void BM_PeakBattleWholeFight(benchmark::State& state) {
         pairsMax = std::max(pairsMax, double(physics.contactCount()));
     }
     samples.report(state, n);
-    // The costliest run of kTimedFrames frames, and where it starts (seconds after the window
-    // the other benchmarks time).
-    const std::vector<double>& f = samples.seconds;
-    double sum = 0, worst = 0;
-    size_t worstAt = 0;
-    for (size_t i = 0; i < f.size(); ++i) {
-        sum += f[i];
-        if (i >= size_t(kTimedFrames)) sum -= f[i - kTimedFrames];
-        if (i + 1 >= size_t(kTimedFrames) && sum > worst) {
-            worst = sum;
-            worstAt = i + 1 - kTimedFrames;
-        }
-    }
-    state.counters["worst_window_mean_us"] = worst / kTimedFrames * 1e6;
-    state.counters["worst_window_at_s"] = double(worstAt) * kDt;
+    samples.reportWorstWindow(state);
     state.counters["pairs_max"] = pairsMax;
     int walking = 0;
     for (auto* e : b.world.findAll<hillhold::EnemyController>()) walking += e->isDead ? 0 : 1;
@@ -253,6 +257,33 @@ class Box2DPeak {
         world_.Step(float(kDt), 8, 3);
     }
     size_t bodies() const { return bodies_.size(); }
+    int contacts() { return world_.GetContactCount(); }
+
+    // Drives every body along our collider's path instead: the velocity that takes it from
+    // where it is to where ours stands now, bodies made for new colliders (arrows), dropped for
+    // destroyed ones, and switched off and on with theirs (untimed).
+    void follow(engine::World& ours) {
+        for (size_t i = 0; i < bodies_.size(); ++i) {
+            if (!bodies_[i] || colliders_[i]) continue;
+            world_.DestroyBody(bodies_[i]);
+            bodies_[i] = nullptr;
+            known_.erase(addresses_[i]);
+        }
+        for (engine::Collider2D* c : ours.findAll<engine::Collider2D>())
+            if (!known_.count(c)) add(*c);
+        for (size_t i = 0; i < bodies_.size(); ++i) {
+            b2Body* body = bodies_[i];
+            const engine::Collider2D* c = colliders_[i].get();
+            if (!body || !c) continue;
+            body->SetGravityScale(0);
+            walkers_[i] = false;
+            const bool on = c->enabled() && c->gameObject().activeInHierarchy();
+            if (body->IsEnabled() != on) body->SetEnabled(on);
+            const engine::Vec3 p = c->transform().position();
+            const b2Vec2 at = body->GetPosition();
+            body->SetLinearVelocity(b2Vec2((p.x - at.x) / float(kDt), (p.y - at.y) / float(kDt)));
+        }
+    }
 
   private:
     void add(engine::Collider2D& c) {
@@ -298,6 +329,9 @@ class Box2DPeak {
         fix.filter.maskBits = filter == filters_.end() ? 0xFFFF : filter->second.second;
         body->CreateFixture(&fix);
         bodies_.push_back(body);
+        colliders_.emplace_back(&c);
+        addresses_.push_back(&c);
+        known_.insert(&c);
         velocity_.push_back(v);
         walkers_.push_back(walker);
     }
@@ -305,7 +339,10 @@ class Box2DPeak {
     static constexpr uint16_t kUnlisted = 0x8000;
     b2World world_;
     std::map<std::string, std::pair<uint16_t, uint16_t>> filters_;  // category, mask
-    std::vector<b2Body*> bodies_;
+    std::vector<b2Body*> bodies_;  // null once its collider is gone
+    std::vector<engine::Ref<engine::Collider2D>> colliders_;
+    std::vector<const engine::Collider2D*> addresses_;
+    std::unordered_set<const engine::Collider2D*> known_;
     std::vector<b2Vec2> velocity_;
     std::vector<bool> walkers_;
 };
@@ -327,6 +364,46 @@ BENCHMARK(BM_PeakBox2DStep)
     ->Arg(250)
     ->Arg(kFullEnemies)
     ->Iterations(kTimedFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// Box2D's step along our battle: each frame ours runs (untimed), Box2D's bodies are driven to
+// where our colliders went, and its step alone is timed. The timed window, as
+// BM_PeakBattleFrame, and the whole fight, as BM_PeakBattleWholeFight.
+void runBox2DAlongOurs(benchmark::State& state) {
+    const Counts n = countsFor(static_cast<int>(state.range(0)));
+    PeakBattle b(n);
+    Box2DPeak box2d(b);
+    Samples samples;
+    double contacts = 0;
+    for (auto _ : state) {
+        b.world.step(kDt);
+        box2d.follow(b.world);
+        const double s = timed([&] { box2d.step(); });
+        state.SetIterationTime(s);
+        samples.seconds.push_back(s);
+        contacts += box2d.contacts();
+    }
+    samples.report(state, n);
+    samples.reportWorstWindow(state);
+    state.counters["box2d_contacts"] = contacts / double(state.iterations());
+}
+
+void BM_PeakBox2DAlongOursWindow(benchmark::State& state) {
+    runBox2DAlongOurs(state);
+}
+BENCHMARK(BM_PeakBox2DAlongOursWindow)
+    ->Arg(kFullEnemies)
+    ->Iterations(kTimedFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_PeakBox2DAlongOursWholeFight(benchmark::State& state) {
+    runBox2DAlongOurs(state);
+}
+BENCHMARK(BM_PeakBox2DAlongOursWholeFight)
+    ->Arg(kFullEnemies)
+    ->Iterations(kFightFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
