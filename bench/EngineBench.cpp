@@ -83,6 +83,19 @@ void BM_LoadSceneOf2000Objects(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadSceneOf2000Objects)->Unit(benchmark::kMillisecond);
 
+// Reading the same content from disk: parsing with its checks (keys given once, nesting,
+// numbers in range), reading every field, and the scratch build of every scene.
+void BM_ReadContentOf2000Objects(benchmark::State& state) {
+    const std::string dir = writeSceneContent();
+    for (auto _ : state) {
+        engine::ContentLibrary content;
+        content.load(dir);
+        benchmark::DoNotOptimize(content.loaded());
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_ReadContentOf2000Objects)->Unit(benchmark::kMillisecond);
+
 void BM_SettingsStoreSave(benchmark::State& state) {
     auto dir = std::filesystem::temp_directory_path() /
                ("hillhold-bench-store-" + std::to_string(::getpid()));

@@ -14,17 +14,26 @@
 // battle with each army's ground shrunk towards its front (the gap between them kept) until it
 // is as crowded as the full battle, so that the cost per unit compares work of the same kind.
 //
-// BM_PeakBox2DStep builds the same bodies in Box2D 2.4 as dynamic sensors (goblins ignore
-// goblins and troops ignore troops, as the collision layers have it), moving as ours move,
-// and times its step alone: the physics a frame of ours contains, done by Box2D.
+// BM_PeakBattleWholeFight plays the same battle on for 20 s past its warm-up, timing every
+// frame: dead goblins keep their colliders with the default profile, so troops keep pairing
+// with them and the pairs climb after the window the other benchmarks time. It reports the
+// whole span and its costliest window of the same 120 frames.
+//
+// BM_PeakBox2DStep builds the same bodies in Box2D 2.4 as dynamic sensors, filtered as the
+// collision layers have it, and times its step alone. It is one snapshot: the bodies start
+// where ours stand at the window and move on straight, constant velocities (goblins west,
+// troops east, stones falling, arrows straight on), with no deaths and no new arrows. It is
+// not our battle's physics frame by frame, only a step of the same bodies on the same ground.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "FixtureBattle.hpp"
@@ -42,8 +51,9 @@
 namespace {
 
 constexpr double kDt = 0.02;
-constexpr int kWarmFrames = 50;    // 1 s: every unit has begun, troops and towers engaged
-constexpr int kTimedFrames = 120;  // 2.4 s, within a stone's 3 s life
+constexpr int kWarmFrames = 50;     // 1 s: every unit has begun, troops and towers engaged
+constexpr int kTimedFrames = 120;   // 2.4 s, within a stone's 3 s life
+constexpr int kFightFrames = 1000;  // 20 s
 constexpr int kFullEnemies = 2000;
 constexpr float kGapX = -1.5f;  // between the troops' ground and the goblins'
 
@@ -127,6 +137,23 @@ struct Samples {
         state.counters["p95_over_mean"] = p95 / mean;
         state.counters["per_unit_ns"] = mean * 1e9 / double(n.units());
     }
+
+    // The costliest run of kTimedFrames frames, and where it starts (seconds after the start
+    // of the window the other benchmarks time).
+    void reportWorstWindow(benchmark::State& state) const {
+        double sum = 0, worst = 0;
+        size_t worstAt = 0;
+        for (size_t i = 0; i < seconds.size(); ++i) {
+            sum += seconds[i];
+            if (i >= size_t(kTimedFrames)) sum -= seconds[i - kTimedFrames];
+            if (i + 1 >= size_t(kTimedFrames) && sum > worst) {
+                worst = sum;
+                worstAt = i + 1 - kTimedFrames;
+            }
+        }
+        state.counters["worst_window_mean_us"] = worst / kTimedFrames * 1e6;
+        state.counters["worst_window_at_s"] = double(worstAt) * kDt;
+    }
 };
 
 template <typename F>
@@ -176,13 +203,49 @@ BENCHMARK(BM_PeakBattleFrameSameCrowd)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
+void BM_PeakBattleWholeFight(benchmark::State& state) {
+    const Counts n = countsFor(static_cast<int>(state.range(0)));
+    PeakBattle b(n);
+    Samples samples;
+    auto& physics = b.world.system<engine::Physics2D>();
+    double pairsMax = 0;
+    for (auto _ : state) {
+        const double s = timed([&] { b.world.step(kDt); });
+        state.SetIterationTime(s);
+        samples.seconds.push_back(s);
+        pairsMax = std::max(pairsMax, double(physics.contactCount()));
+    }
+    samples.report(state, n);
+    samples.reportWorstWindow(state);
+    state.counters["pairs_max"] = pairsMax;
+    int walking = 0;
+    for (auto* e : b.world.findAll<hillhold::EnemyController>()) walking += e->isDead ? 0 : 1;
+    state.counters["goblins_left"] = walking;
+}
+BENCHMARK(BM_PeakBattleWholeFight)
+    ->Arg(250)
+    ->Arg(kFullEnemies)
+    ->Iterations(kFightFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
 // Box2D 2.4 with a dynamic sensor body for every active collider of the peak battle, at its
 // place and with its shape; goblins walk west, troops east, stones fall, arrows keep their
-// velocity. The layers become filter bits: goblins skip goblins, troops skip troops.
+// velocity. The layers become filter bits, with the layer matrix as the masks.
 class Box2DPeak {
   public:
     explicit Box2DPeak(PeakBattle& b) : world_(b2Vec2(0, -9.81f)) {
         world_.SetContinuousPhysics(false);
+        const auto& physics = b.world.system<engine::Physics2D>();
+        const auto& layers = physics.layers();
+        // Bit 15 stands for colliders on a layer the manifest does not list.
+        if (layers.size() > 15) throw std::runtime_error("Box2D filters hold 15 layers here");
+        for (size_t i = 0; i < layers.size(); ++i) {
+            uint16_t mask = kUnlisted;
+            for (size_t j = 0; j < layers.size(); ++j)
+                if (physics.layersCollide(layers[i], layers[j])) mask |= uint16_t(1u << j);
+            filters_[layers[i]] = {uint16_t(1u << i), mask};
+        }
         for (engine::Collider2D* c : b.world.findAll<engine::Collider2D>()) {
             if (!c->enabled() || !c->gameObject().activeInHierarchy()) continue;
             add(*c);
@@ -194,6 +257,33 @@ class Box2DPeak {
         world_.Step(float(kDt), 8, 3);
     }
     size_t bodies() const { return bodies_.size(); }
+    int contacts() { return world_.GetContactCount(); }
+
+    // Drives every body along our collider's path instead: the velocity that takes it from
+    // where it is to where ours stands now, bodies made for new colliders (arrows), dropped for
+    // destroyed ones, and switched off and on with theirs (untimed).
+    void follow(engine::World& ours) {
+        for (size_t i = 0; i < bodies_.size(); ++i) {
+            if (!bodies_[i] || colliders_[i]) continue;
+            world_.DestroyBody(bodies_[i]);
+            bodies_[i] = nullptr;
+            known_.erase(addresses_[i]);
+        }
+        for (engine::Collider2D* c : ours.findAll<engine::Collider2D>())
+            if (!known_.count(c)) add(*c);
+        for (size_t i = 0; i < bodies_.size(); ++i) {
+            b2Body* body = bodies_[i];
+            const engine::Collider2D* c = colliders_[i].get();
+            if (!body || !c) continue;
+            body->SetGravityScale(0);
+            walkers_[i] = false;
+            const bool on = c->enabled() && c->gameObject().activeInHierarchy();
+            if (body->IsEnabled() != on) body->SetEnabled(on);
+            const engine::Vec3 p = c->transform().position();
+            const b2Vec2 at = body->GetPosition();
+            body->SetLinearVelocity(b2Vec2((p.x - at.x) / float(kDt), (p.y - at.y) / float(kDt)));
+        }
+    }
 
   private:
     void add(engine::Collider2D& c) {
@@ -206,15 +296,12 @@ class Box2DPeak {
         def.gravityScale = 0;
         b2Vec2 v(0, 0);
         bool walker = false;
-        uint16_t category = 1;
         if (auto* e = go.getComponent<hillhold::EnemyController>()) {
             v = b2Vec2(-e->StartingMoveSpeed, 0);
             walker = true;
-            category = 2;
         } else if (auto* g = go.getComponent<hillhold::GuardController>()) {
             v = b2Vec2(g->startingMoveSpeed, 0);
             walker = true;
-            category = 4;
         } else if (go.getComponent<hillhold::Stone>()) {
             def.gravityScale = 1;
         } else if (auto* rb = go.getComponent<engine::Rigidbody2D>()) {
@@ -236,16 +323,26 @@ class Box2DPeak {
         }
         fix.density = 1;
         fix.isSensor = true;
-        fix.filter.categoryBits = category;
-        fix.filter.maskBits = uint16_t(0xFFFF & ~(category == 1 ? 0 : category));
+        // A collider on a layer the manifest does not list touches everything.
+        const auto filter = filters_.find(c.layer);
+        fix.filter.categoryBits = filter == filters_.end() ? kUnlisted : filter->second.first;
+        fix.filter.maskBits = filter == filters_.end() ? 0xFFFF : filter->second.second;
         body->CreateFixture(&fix);
         bodies_.push_back(body);
+        colliders_.emplace_back(&c);
+        addresses_.push_back(&c);
+        known_.insert(&c);
         velocity_.push_back(v);
         walkers_.push_back(walker);
     }
 
+    static constexpr uint16_t kUnlisted = 0x8000;
     b2World world_;
-    std::vector<b2Body*> bodies_;
+    std::map<std::string, std::pair<uint16_t, uint16_t>> filters_;  // category, mask
+    std::vector<b2Body*> bodies_;  // null once its collider is gone
+    std::vector<engine::Ref<engine::Collider2D>> colliders_;
+    std::vector<const engine::Collider2D*> addresses_;
+    std::unordered_set<const engine::Collider2D*> known_;
     std::vector<b2Vec2> velocity_;
     std::vector<bool> walkers_;
 };
@@ -267,6 +364,46 @@ BENCHMARK(BM_PeakBox2DStep)
     ->Arg(250)
     ->Arg(kFullEnemies)
     ->Iterations(kTimedFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// Box2D's step along our battle: each frame ours runs (untimed), Box2D's bodies are driven to
+// where our colliders went, and its step alone is timed. The timed window, as
+// BM_PeakBattleFrame, and the whole fight, as BM_PeakBattleWholeFight.
+void runBox2DAlongOurs(benchmark::State& state) {
+    const Counts n = countsFor(static_cast<int>(state.range(0)));
+    PeakBattle b(n);
+    Box2DPeak box2d(b);
+    Samples samples;
+    double contacts = 0;
+    for (auto _ : state) {
+        b.world.step(kDt);
+        box2d.follow(b.world);
+        const double s = timed([&] { box2d.step(); });
+        state.SetIterationTime(s);
+        samples.seconds.push_back(s);
+        contacts += box2d.contacts();
+    }
+    samples.report(state, n);
+    samples.reportWorstWindow(state);
+    state.counters["box2d_contacts"] = contacts / double(state.iterations());
+}
+
+void BM_PeakBox2DAlongOursWindow(benchmark::State& state) {
+    runBox2DAlongOurs(state);
+}
+BENCHMARK(BM_PeakBox2DAlongOursWindow)
+    ->Arg(kFullEnemies)
+    ->Iterations(kTimedFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_PeakBox2DAlongOursWholeFight(benchmark::State& state) {
+    runBox2DAlongOurs(state);
+}
+BENCHMARK(BM_PeakBox2DAlongOursWholeFight)
+    ->Arg(kFullEnemies)
+    ->Iterations(kFightFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/console/Number.hpp"
 #include "app/console/ScriptRun.hpp"
 #include "platform/services/SettingsStore.hpp"
 #ifdef HILLHOLD_HAVE_SDL
@@ -71,13 +72,15 @@ int main(int argc, char** argv) {
 
     std::string content;
     std::string dataDir;
-    uint64_t seed = 1;
+    // Read as text: CLI11 would wrap -1 or a number past 2^64 into range.
+    std::string seedText = "1";
     auto common = [&](CLI::App* sub) {
         sub->add_option("--content", content,
                         "content folder (default: ./content, else the source tree's)");
         sub->add_option("--data-dir", dataDir,
                         "folder of the settings store (default: kept in memory)");
-        sub->add_option("--seed", seed, "seed of the random generator")->capture_default_str();
+        sub->add_option("--seed", seedText, "seed of the random generator, 0 to 2^64 - 1")
+            ->capture_default_str();
     };
 
     std::string scriptFile;
@@ -97,7 +100,7 @@ int main(int argc, char** argv) {
                    "folder of the settings store (default: " +
                        (userData.empty() ? std::string("none, kept in memory") : userData) +
                        "; the demo keeps it in memory)");
-    app.add_option("--seed", seed, "seed of the random generator")->capture_default_str();
+    app.add_option("--seed", seedText, "seed of the random generator, 0 to 2^64 - 1 (default: 1)");
 #ifdef HILLHOLD_HAVE_SDL
     desktop::DesktopOptions window;
     app.add_option("--frames", window.frames,
@@ -110,6 +113,13 @@ int main(int argc, char** argv) {
 #endif
 
     CLI11_PARSE(app, argc, argv);
+    const auto parsedSeed = console::parseUnsigned(seedText);
+    if (!parsedSeed) {
+        std::cerr << "--seed: expected an integer from 0 to 18446744073709551615, got '" << seedText
+                  << "'\n";
+        return 2;
+    }
+    const uint64_t seed = *parsedSeed;
 
     if (!*script && !*demo) {
         if (!haveDisplay()) {
@@ -131,9 +141,10 @@ int main(int argc, char** argv) {
     console::ScriptRun run;
     if (*script) {
         run.script = scriptFile;
+        run.contentDir = content;
         // A script that needs no scenes runs without content when there is none by default.
-        run.contentDir = content.empty() ? defaultContent() : content;
-        if (content.empty() && !fs::is_directory(run.contentDir)) run.contentDir.clear();
+        if (fs::is_directory(defaultContent())) run.defaultContent = defaultContent();
+        run.contentRoots = {sourceTree().string()};
     } else {
         run = demoRun(content, !content.empty());
     }

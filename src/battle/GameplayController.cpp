@@ -227,7 +227,8 @@ void GameplayController::begin() {
 
     WaveLengthTime = timeRemaing = static_cast<float>(kFirstCall) + 3 * waitingTimeBetweenWaves;
     showEnergy();
-    TotalEnemies = AddEnemiesWave2 + AddEnemiesWave1 + AddEnemiesWave3 + (BossRound ? 1 : 0);
+    TotalEnemies = countUp(countUp(countUp(AddEnemiesWave1, AddEnemiesWave2), AddEnemiesWave3),
+                           BossRound ? 1 : 0);
     DisplayFoundCoins();
     setActive(BackToMenuButton, false);
 }
@@ -252,14 +253,14 @@ std::string GameplayController::contentProblem() const {
     const int templates = static_cast<int>(enemies.size());
     int largest = 0;
     for (int wave = 0; wave < 3; ++wave) {
-        const int pool = NumberOfEnemies + wave * enemiesToAddEachWave;
+        const int64_t pool = int64_t{NumberOfEnemies} + int64_t{wave} * enemiesToAddEachWave;
         if (pool < 1 || pool > templates)
             return "NumberOfEnemies: wave " + std::to_string(wave + 1) + " draws from " +
                    std::to_string(pool) + " templates, but enemies lists " +
                    std::to_string(templates) +
                    " (NumberOfEnemies + 2 x enemiesToAddEachWave "
                    "must stay within the list, and at least 1)";
-        largest = std::max(largest, pool);
+        largest = std::max(largest, static_cast<int>(pool));
     }
     for (int i = 0; i < largest; ++i)
         if (!enemies[static_cast<size_t>(i)])
@@ -423,7 +424,7 @@ void GameplayController::beginWave(int size) {
     EnemiesPerWave = size;
     EnemyCounter = 0;
     waveNumber += 1;
-    NumberOfEnemies += enemiesToAddEachWave;
+    NumberOfEnemies = countUp(NumberOfEnemies, enemiesToAddEachWave);
     waitingTime = waitingTimeBetweenWaves / static_cast<float>(size) - 0.1f;
     startRoutine(spawnEnemy());
 }
@@ -437,7 +438,7 @@ engine::Routine GameplayController::spawnEnemy() {
         const engine::Vec3 at = SpawnPoint ? SpawnPoint->transform().position() : engine::Vec3{};
         instantiate(*enemies[static_cast<size_t>(pick)], at);
     }
-    EnemyCounter += 1;
+    EnemyCounter = countUp(EnemyCounter);
     co_await engine::seconds(waitingTime);
     startRoutine(spawnEnemy());
 }
@@ -447,7 +448,7 @@ void GameplayController::SpawnBoss() {
         const engine::Vec3 at = SpawnPoint ? SpawnPoint->transform().position() : engine::Vec3{};
         instantiate(*Boss, at);
     }
-    EnemyCounter += 1;
+    EnemyCounter = countUp(EnemyCounter);
 }
 
 // --- energy and coins ------------------------------------------------------------------------
@@ -560,7 +561,7 @@ engine::Routine GameplayController::Win() {
     co_await engine::seconds(3);
     if (AudioManager* a = sound()) a->GameCompletedSound();
     ActivateWinPanel();
-    if (GameManager* gm = profile(); gm && CurrentLevel == gm->LevelCompleted + 1)
+    if (GameManager* gm = profile(); gm && isNextLevel(CurrentLevel, gm->LevelCompleted))
         gm->LevelCompleted = CurrentLevel;
 }
 
@@ -610,7 +611,8 @@ engine::Routine GameplayController::LoseDelay() {
     if (gm) gm->AddCoins(totalMoney);
     setText(LoseMoneyFound, std::to_string(moneyFound));
     if (gm) {
-        if (CurrentLevel == gm->LevelCompleted + 1) gm->TotalDefeated += 1;
+        if (isNextLevel(CurrentLevel, gm->LevelCompleted))
+            gm->TotalDefeated = countUp(gm->TotalDefeated);
         gm->SaveGameData();
     }
     co_await engine::seconds(1.4);

@@ -14,4 +14,14 @@ constexpr int addCoins(int total, int amount) {
     return static_cast<int>(sum);
 }
 
+// A counter (kills, wins, enemies) stops at the largest int, as coins do, rather than wrap.
+constexpr int countUp(int counter, int by = 1) {
+    return addCoins(counter, by);
+}
+
+// Whether `level` is the mission after `completed`, also at the top of the int range.
+constexpr bool isNextLevel(int level, int completed) {
+    return static_cast<int64_t>(level) == static_cast<int64_t>(completed) + 1;
+}
+
 }  // namespace hillhold

@@ -16,20 +16,27 @@ void EnemyAnim::begin() {
     Anim = getComponent<engine::Animator>();
 }
 
+// Contacts that came before the enemy's first frame are replayed from its controller's begin,
+// which may run before this one's.
+engine::Animator* EnemyAnim::animator() {
+    if (!Anim) Anim = getComponent<engine::Animator>();
+    return Anim.get();
+}
+
 void EnemyAnim::Hurt() {
-    if (Anim) Anim->setTrigger("Hurt");
+    if (auto* a = animator()) a->setTrigger("Hurt");
 }
 
 void EnemyAnim::Attack() {
-    if (Anim) Anim->setTrigger("Attacking");
+    if (auto* a = animator()) a->setTrigger("Attacking");
 }
 
 void EnemyAnim::Die() {
-    if (Anim) Anim->setBool("IsDead", true);
+    if (auto* a = animator()) a->setBool("IsDead", true);
 }
 
 void EnemyAnim::Idle() {
-    if (Anim) Anim->setBool("Idle", true);
+    if (auto* a = animator()) a->setBool("Idle", true);
 }
 
 }  // namespace hillhold

@@ -9,7 +9,7 @@ namespace hillhold {
 // Drives an enemy's animation state machine through its named parameters.
 class EnemyAnim : public engine::Component {
   public:
-    engine::Ref<engine::Animator> Anim;  // taken from the own object at begin
+    engine::Ref<engine::Animator> Anim;  // taken from the own object at begin or first use
 
     void begin() override;
 
@@ -18,6 +18,9 @@ class EnemyAnim : public engine::Component {
     void Die();
     // Nothing in code calls it; the scene or an animation may.
     void Idle();
+
+  private:
+    engine::Animator* animator();
 };
 
 }  // namespace hillhold

@@ -11,6 +11,7 @@
 #include "battle/ProType.hpp"
 #include "battle/Projectile.hpp"
 #include "core/ByLevel.hpp"
+#include "core/Coins.hpp"
 #include "core/GameManager.hpp"
 #include "platform/physics/Collider2D.hpp"
 #include "platform/reflect/Registry.hpp"
@@ -224,7 +225,7 @@ void EnemyController::attackGuard() {
     if (!TargetGuard) return;
     if (distanceTo(*TargetGuard) < kStrikeRange) {
         moveSpeed = 0;
-        if (Anim) Anim->Attack();
+        if (EnemyAnim* a = animDriver()) a->Attack();
         return;
     }
     moveSpeed = StartingMoveSpeed;
@@ -309,12 +310,12 @@ void EnemyController::contactBegin(engine::Collider2D& other) {
 
     if (go.compareTag("Barricade")) {
         moveSpeed = 0;
-        if (Anim) Anim->Attack();
+        if (EnemyAnim* a = animDriver()) a->Attack();
     }
 
     if (go.compareTag("Castle")) {
         moveSpeed = 0;
-        if (Anim) Anim->Attack();
+        if (EnemyAnim* a = animDriver()) a->Attack();
         if (AudioManager* a = sound()) a->EnemyHitsounds();
         if (CastleHealth* c = go.getComponent<CastleHealth>()) c->DealDamage(DamagePoints);
     }
@@ -323,7 +324,7 @@ void EnemyController::contactBegin(engine::Collider2D& other) {
         GuardController* guard = go.getComponent<GuardController>();
         if (guard && !isDead) {
             if (AudioManager* a = sound()) a->EnemyHitsounds();
-            if (Anim) Anim->Attack();
+            if (EnemyAnim* a = animDriver()) a->Attack();
             guard->DealDamage(DamagePoints);
         }
     }
@@ -355,6 +356,16 @@ bool EnemyController::lowerHealth(int HitPoints) {
     return false;
 }
 
+EnemyAnim* EnemyController::animDriver() {
+    if (!Anim) Anim = getComponent<EnemyAnim>();
+    return Anim.get();
+}
+
+engine::SpriteRenderer* EnemyController::renderer() {
+    if (!sortingLayer) sortingLayer = getComponent<engine::SpriteRenderer>();
+    return sortingLayer.get();
+}
+
 void EnemyController::EnemyHit(int HitPoints) {
     if (!lowerHealth(HitPoints) && !isDead) startRoutine(HitSlowDown2());
 }
@@ -371,11 +382,11 @@ engine::Routine EnemyController::HitSlowDown2() {
     if (IsBoss) {
         if (world().random().range(0, 36) != 1) co_return;
         moveSpeed -= kFlinchSlow;
-        if (Anim) Anim->Hurt();
+        if (EnemyAnim* a = animDriver()) a->Hurt();
         co_await engine::seconds(kBossFlinchTime);
     } else {
         moveSpeed -= kFlinchSlow;
-        if (Anim) Anim->Hurt();
+        if (EnemyAnim* a = animDriver()) a->Hurt();
         co_await engine::seconds(kFlinchTime);
     }
     moveSpeed = StartingMoveSpeed;
@@ -388,13 +399,13 @@ void EnemyController::Die() {
     if (willIdropACoin == kCoinRoll && Coin) instantiate(*Coin, {at.x, at.y, kCoinDepth});
     if (willDropEnergy == kEnergyRoll && EnergyDrop) instantiate(*EnergyDrop, at);
     moveSpeed = 0;
-    if (Anim) Anim->Die();
-    if (sortingLayer) sortingLayer->sortingLayerName = DeadSortingLayer;
+    if (EnemyAnim* a = animDriver()) a->Die();
+    if (engine::SpriteRenderer* r = renderer()) r->sortingLayerName = DeadSortingLayer;
     if (AudioManager* a = sound()) a->GoblinDieSounds();
 
     GameplayController* gc = battle();
-    if (gc) gc->TotalKilled += 1;
-    if (GameManager* gm = profile()) gm->TotalKills += 1;
+    if (gc) gc->TotalKilled = countUp(gc->TotalKilled);
+    if (GameManager* gm = profile()) gm->TotalKills = countUp(gm->TotalKills);
     units::count(&GameplayStats::EnemyNumber, -1);
     if (gc) {
         gc->CheckIfGameIsOver();

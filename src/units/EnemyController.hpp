@@ -65,6 +65,9 @@ class EnemyController : public engine::Component {
     void isTimeSpellActivated();
 
   private:
+    // Looked up on first use too: a stone, troop or arrow may hit before this enemy's begin.
+    EnemyAnim* animDriver();
+    engine::SpriteRenderer* renderer();
     void Move();
     void Positioning();
     std::vector<GuardController*> GetEnemiesInRange() const;

@@ -5,6 +5,7 @@
 
 #include "battle/GameplayController.hpp"
 #include "battle/GameplayStats.hpp"
+#include "core/Coins.hpp"
 #include "core/GameManager.hpp"
 #include "platform/scene/World.hpp"
 #include "sound/AudioManager.hpp"
@@ -31,7 +32,7 @@ int clampToInt(int64_t v) {
 
 void count(int GameplayStats::*counter, int by) {
     if (GameplayStats* stats = GameplayStats::Instance()) {
-        stats->*counter += by;
+        stats->*counter = countUp(stats->*counter, by);
         stats->UpdateText();
     }
 }

@@ -7,6 +7,7 @@
 #include "battle/GameplayController.hpp"
 #include "battle/GameplayStats.hpp"
 #include "core/ByLevel.hpp"
+#include "core/Coins.hpp"
 #include "core/GameManager.hpp"
 #include "core/Singleton.hpp"
 #include "platform/reflect/Registry.hpp"
@@ -83,10 +84,6 @@ const Boost* boostFor(int level) {
                                         {30, 2, 0.35f, 100},
                                         {30, 3, 0.4f, 125}};
     return rowByLevel(kBoosts, level);
-}
-
-int addHeld(int a, int b) {
-    return units::clampToInt(int64_t{a} + b);
 }
 
 template <class L>
@@ -288,7 +285,7 @@ void GuardController::Die() {
     if (!sortingLayer) sortingLayer = getComponent<engine::SpriteRenderer>();
     if (sortingLayer) sortingLayer->sortingLayerName = DeadSortingLayer;
     GameManager* gm = profile();
-    if (gm) gm->TotalDeaths = addHeld(gm->TotalDeaths, 1);
+    if (gm) gm->TotalDeaths = countUp(gm->TotalDeaths);
     units::count(&GameplayStats::TroopsNumber, -1);
     startRoutine(units::corpsesDespawn() ? DespawnDelay() : RemoveScriptDelay());
 }
@@ -310,7 +307,7 @@ void GuardController::UpgradedTime() {
     const GameManager* gm = profile();
     if (const Boost* b = boostFor(gm ? gm->TroopBuffSpell : 0)) {
         UpgradeTimeLength = b->time;
-        damage = addHeld(damage, b->damage);
+        damage = countUp(damage, b->damage);
         moveSpeed += b->speed;
         startingMoveSpeed += b->speed;
         Health += b->health;

@@ -227,8 +227,19 @@ TEST_F(ScriptConsoleTest, LinesItCannotReadStopTheScriptWithStatus2) {
         {"jump 3", "unknown command 'jump'"},
         {"frames", "missing frame count"},
         {"frames 2.5", "bad integer '2.5' for frame count"},
+        {"load 4294967296",
+         "integer '4294967296' out of range for build number, expected -2147483648 to "
+         "2147483647"},
         {"frames 1 2", "unexpected '2'"},
-        {"dt 0", "the frame delta must be positive"},
+        {"dt 0", "the frame delta must be more than 0 and at most 1 s, got 0"},
+        {"dt 1e300", "the frame delta must be more than 0 and at most 1 s, got 1e+300"},
+        {"wait 1e18", "cannot wait 1e+18 s: more than 2147483647 frames of 0.0166666667 s"},
+        {"set Time.timeScale 1e38", "the time scale must be from 0 to 100, got 9.99999968e+37"},
+        {"set Time.fixedDeltaTime 1e-30", "the fixed step must be from 0.0001 to 1 s, got 1e-30"},
+        {"set Time.fixedDeltaTime 2", "the fixed step must be from 0.0001 to 1 s, got 2"},
+        {"seed 18446744073709551616",
+         "bad seed '18446744073709551616', expected an integer from 0 to 18446744073709551615"},
+        {"seed -1", "bad seed '-1', expected an integer from 0 to 18446744073709551615"},
         {"wait -1", "cannot wait a negative time"},
         {"get Box", "expected PATH.property, PATH:Type.field or #Type.field, got 'Box'"},
         {"get Nowhere.position", "no object 'Nowhere'"},
@@ -238,8 +249,24 @@ TEST_F(ScriptConsoleTest, LinesItCannotReadStopTheScriptWithStatus2) {
         {"get Box:Gadget.weight", "Gadget has no field 'weight'"},
         {"get #Camera.weight", "Camera has no field 'weight'"},
         {"get Time.speed", "Time has no 'speed'"},
+        {"get Box:Gadget.target.name", "Box:Gadget.target is none"},
+        {"set Box:Gadget.peer.count 1", "Box:Gadget.peer is none"},
+        {"get Box:Gadget.title.size",
+         "Box:Gadget.title holds string, not a component or an object, so nothing can follow it"},
+        {"get Box/Arm:Gadget.nowhere.count",
+         "cannot go on from Box/Arm:Gadget through 'nowhere' (expected a field holding a "
+         "component or object, parent, or a component type)"},
+        {"get Box/Arm:Gadget.parent.Camera.orthographicSize",
+         "Box/Arm:Gadget.parent.Camera: 'Box' has no Camera"},
+        {"get Box:Gadget.parent.name", "Box:Gadget.parent is none"},
+        {"get Box/Arm:Gadget.parent.colour", "objects have no property 'colour'"},
+        {"get Box/Arm:Gadget.parent.Gadget.weight", "Gadget has no field 'weight'"},
         {"set Box:Gadget.count 1.5", "bad integer '1.5', expected integer"},
         {"set Box:Gadget.count \"3\"", "bad integer '\"3\"', expected integer"},
+        {"set Box:Gadget.count 4294967296",
+         "integer '4294967296' out of range, expected -2147483648 to 2147483647"},
+        {"set Box:Gadget.speed 1e39", "number '1e39' out of range, expected within +-3.4e38"},
+        {"set Box:Gadget.spot 1 -1e300", "number '-1e300' out of range, expected within +-3.4e38"},
         {"set Box:Gadget.armed 1", "'1' is not true or false"},
         {"set Box:Gadget.spot 1", "a vector of 3 takes 2 or 3 numbers, got 1"},
         {"set Box:Gadget.spot 1 x", "bad number 'x'"},
@@ -345,6 +372,21 @@ TEST_F(ScriptConsoleTest, WaitRunsWholeFramesOfUnscaledTime) {
     EXPECT_EQ(out.str(),
               "Time.frameCount = 10\nTime.time = 0.5\nTime.frameCount = 13\n"
               "Time.unscaledTime = 1.29999995\nTime.frameCount = 15\n");
+}
+
+TEST_F(ScriptConsoleTest, AFrameRunsAtMostTenThousandFixedSteps) {
+    // Each value is within its bounds; together they would make one frame too long.
+    EXPECT_EQ(run("dt 1\nset Time.fixedDeltaTime 0.0001\nframes 1\nset Time.timeScale 2\n"
+                  "frames 1\nprint not reached\n"),
+              2);
+    EXPECT_EQ(out.str(),
+              "error 5: a frame of 1 s at time scale 2 would run 20000 fixed steps of "
+              "9.99999975e-05 s (at most 10000 a frame)\n");
+    fresh();
+    EXPECT_EQ(run("dt 1\nset Time.timeScale 100\nframes 1\nseed 1099511627776\n"
+                  "get Time.frameCount\n"),
+              0);
+    EXPECT_EQ(out.str(), "Time.frameCount = 1\n");
 }
 
 TEST_F(ScriptConsoleTest, SeedRestartsTheRandomSequence) {
@@ -514,6 +556,51 @@ TEST(ScriptConsoleContentTest, LoadsScenesSpawnsTemplatesAndPrintsTheLog) {
               "Marker.position = 1 2 0\nScene.active = 0\n"
               "error 6: manifest.json: scenes: no scene with build number 9\n");
     EXPECT_NE(console.world().find("Left"), nullptr);  // the failed load changed nothing
+}
+
+TEST(ScriptRunTest, TheScriptsContentLineChoosesTheContentUnlessTheCommandLineDoes) {
+    const auto dir = std::filesystem::temp_directory_path() / "hillhold_console_content_line";
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "s.hhs").string();
+    std::ofstream(file) << "#  content:  tests/fixtures  \nload 0\nget Scene.active\n";
+    EXPECT_EQ(console::ScriptRun::contentLine("# content: a b\n"), "a b");
+    EXPECT_EQ(console::ScriptRun::contentLine("\n# content: a\n"), std::nullopt);
+
+    std::ostringstream out, err;
+    console::ScriptRun run;
+    run.script = file;
+    run.defaultContent = "/nonexistent";
+    EXPECT_EQ(run.run(out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("Scene.active = 0\n"), std::string::npos) << out.str();
+
+    // Relative to a root when not found from here.
+    std::ofstream(file) << "# content: fixtures\nload 0\n";
+    run.contentRoots = {"tests"};
+    EXPECT_EQ(run.run(out, err), 0) << err.str();
+
+    out.str("");
+    run.contentDir = (dir / "given").string();
+    EXPECT_EQ(run.run(out, err), 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), run.contentDir + ": no such content folder\n");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ScriptRunTest, AScriptThatIsNotAReadableFileRunsNothing) {
+    const auto dir = std::filesystem::temp_directory_path() / "hillhold_console_script_folder";
+    std::filesystem::create_directories(dir / "folder.hhs");
+    const struct {
+        std::string script, why;
+    } cases[] = {{(dir / "folder.hhs").string(), "not a regular file"},
+                 {(dir / "none.hhs").string(), "no such file"}};
+    for (const auto& c : cases) {
+        std::ostringstream out, err;
+        console::ScriptRun run;
+        run.script = c.script;
+        EXPECT_EQ(run.run(out, err), 2) << c.script;
+        EXPECT_EQ(err.str(), "cannot read the script " + c.script + ": " + c.why + "\n");
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(ScriptRunTest, FaultyContentOrAMissingScriptIsReportedOnStderrWithStatus2) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,31 @@ TEST_F(GameplayControllerTest, TheLastKillStartsTheVictoryOnceAndNoOtherDoes) {
     int completed = 0;
     for (const std::string& s : sounds()) completed += s == "completed";
     EXPECT_EQ(completed, 1);
+}
+
+TEST_F(GameplayControllerTest, CountsAtTheTopOfTheIntRangeStopThereAndAreNotWrapped) {
+    battle->AddEnemiesWave1 = INT_MAX;
+    battle->AddEnemiesWave2 = INT_MAX;
+    battle->AddEnemiesWave3 = 1;
+    battle->BossRound = true;
+    battle->CurrentLevel = 7;
+    profile->LevelCompleted = INT_MAX;
+    profile->TotalDefeated = INT_MAX;
+    start();
+    EXPECT_EQ(battle->TotalEnemies, INT_MAX);
+    battle->TotalKilled = INT_MAX;
+    battle->CheckIfGameIsOver();
+    run(3.1);
+    EXPECT_TRUE(active(battle->WinPanel));
+    EXPECT_EQ(profile->LevelCompleted, INT_MAX) << "mission 7 is not the one after the last";
+
+    // A growth per wave beyond what any enemy list holds is refused, not wrapped into range.
+    battle->NumberOfEnemies = 1;
+    battle->enemiesToAddEachWave = INT_MAX;
+    battle->enemies.resize(1);
+    EXPECT_NE(battle->contentProblem().find("wave 2 draws from 2147483648 templates"),
+              std::string::npos)
+        << battle->contentProblem();
 }
 
 TEST_F(GameplayControllerTest, LifeAndEnergyBarsTakePercentages) {

@@ -335,6 +335,9 @@ TEST(Coins, AdditionsStopAtTheEndsOfTheIntRange) {
         {INT_MIN + 1, -5, INT_MIN},
     };
     for (const auto& c : cases) EXPECT_EQ(hillhold::addCoins(c.total, c.amount), c.want);
+    EXPECT_EQ(hillhold::countUp(INT_MAX), INT_MAX);
+    EXPECT_TRUE(hillhold::isNextLevel(3, 2));
+    EXPECT_FALSE(hillhold::isNextLevel(INT_MIN, INT_MAX));
     World world;
     auto& gm = world.createObject("Profile").addComponent<GameManager>();
     gm.Money = INT_MAX - 1;

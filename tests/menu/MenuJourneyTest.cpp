@@ -41,7 +41,10 @@ Result runScript(const std::string& name, const TempDir& data) {
     const pid_t child = fork();
     if (child == 0) {
         std::ofstream out(outFile, std::ios::binary), err(errFile, std::ios::binary);
-        console::ScriptRun run{kScripts + name + ".hhs", kContent, data.path(), 1};
+        console::ScriptRun run;
+        run.script = kScripts + name + ".hhs";
+        run.contentDir = kContent;
+        run.dataDir = data.path();
         const int status = run.run(out, err);
         out.flush();
         err.flush();

@@ -357,6 +357,33 @@ TEST_F(EnemyControllerTest, FireWallDamageFollowsTheSpellLevel) {
     }
 }
 
+TEST_F(EnemyControllerTest, AGoblinMadeInsideAFireWallIsHurtWhicheverDriverBeginsFirst) {
+    // The contact comes in the physics step before the goblin's first frame and is replayed
+    // from the controller's begin, here before the animation driver's own begin.
+    profile->FireSpell = 1;
+    tagged("Flame", "FireSpell", {0, 0});
+    GameObject& go = tagged("Goblin", "Enemy", {0, 0});
+    go.addComponent<SpriteRenderer>();
+    auto& e = go.addComponent<EnemyController>();
+    e.healthPoints = 100;
+    go.addComponent<Animator>().graph = &graph;
+    go.addComponent<hillhold::EnemyAnim>();
+    world.step(kDt);
+    EXPECT_EQ(e.healthPoints, 95);
+    EXPECT_TRUE(hurt(e));
+}
+
+TEST_F(EnemyControllerTest, AStoneThatHitsBeforeTheEnemysBeginStillShowsTheHitAndTheDeath) {
+    // Stones and troops call in from their own contacts, before the goblin's first frame.
+    EnemyController& flinched = enemy({0, 0});
+    flinched.DefinateFlinch();
+    EXPECT_TRUE(hurt(flinched));
+    EnemyController& killed = enemy({0, 0});
+    killed.DeadSortingLayer = "Corpses";
+    killed.Die();
+    EXPECT_EQ(killed.getComponent<SpriteRenderer>()->sortingLayerName, "Corpses");
+}
+
 TEST_F(EnemyControllerTest, HitsThatLeaveNothingKillAndKeepTheLastHitPoints) {
     struct Case {
         bool byTroop;
@@ -379,6 +406,15 @@ TEST_F(EnemyControllerTest, HitsThatLeaveNothingKillAndKeepTheLastHitPoints) {
         EXPECT_EQ(e.healthPoints, c.hpAfter);
         EXPECT_EQ(hurt(e), c.flinches);
     }
+}
+
+TEST_F(EnemyControllerTest, AKillAtTheTopOfTheCountersLeavesThemThere) {
+    // A profile kept for years may hold the largest count; a kill must not wrap it.
+    profile->TotalKills = INT_MAX;
+    battle->TotalKilled = INT_MAX;
+    ready({0, 0}).Die();
+    EXPECT_EQ(profile->TotalKills, INT_MAX);
+    EXPECT_EQ(battle->TotalKilled, INT_MAX);
 }
 
 TEST_F(EnemyControllerTest, DyingCountsOnceLeavesTheListAndLiesOnTheDeadLayer) {

@@ -15,8 +15,10 @@ const Token& Args::word(std::string_view what) {
 int Args::integer(std::string_view what) {
     const Token& t = word(what);
     auto v = parseInteger(t.text);
-    if (!v || *v < INT_MIN || *v > INT_MAX)
-        throw ScriptError("bad integer '" + t.raw + "' for " + std::string(what));
+    if (v && (*v < INT_MIN || *v > INT_MAX))
+        throw ScriptError("integer '" + t.raw + "' out of range for " + std::string(what) +
+                          ", expected -2147483648 to 2147483647");
+    if (!v) throw ScriptError("bad integer '" + t.raw + "' for " + std::string(what));
     return static_cast<int>(*v);
 }
 

@@ -1,4 +1,5 @@
 // seed, dt, frames, wait, load, print.
+#include <climits>
 #include <cmath>
 #include <ostream>
 
@@ -16,16 +17,21 @@ namespace {
 
 void seed(ScriptConsole& c, Args& a) {
     const Token& w = a.word("seed");
-    auto n = parseInteger(w.text);
-    if (!n || *n < 0) throw ScriptError("bad seed '" + w.raw + "', expected an integer from 0");
+    auto n = parseUnsigned(w.text);
+    if (!n)
+        throw ScriptError("bad seed '" + w.raw +
+                          "', expected an integer from 0 to 18446744073709551615");
     a.finish();
-    c.world().random().setSeed(static_cast<uint64_t>(*n));
+    c.world().random().setSeed(*n);
 }
 
 void dt(ScriptConsole& c, Args& a) {
     const double s = a.number("seconds");
     a.finish();
-    if (!(s > 0)) throw ScriptError("the frame delta must be positive");
+    if (!(s > 0 && s <= ScriptConsole::kMaxFrameDelta))
+        throw ScriptError("the frame delta must be more than 0 and at most " +
+                          formatNumber(ScriptConsole::kMaxFrameDelta) + " s, got " +
+                          formatNumber(s));
     c.setFrameDelta(s);
 }
 
@@ -42,7 +48,12 @@ void wait(ScriptConsole& c, Args& a) {
     const double s = a.number("seconds");
     a.finish();
     if (s < 0) throw ScriptError("cannot wait a negative time");
-    c.runFrames(static_cast<long long>(std::ceil(s / c.frameDelta() - 1e-6)));
+    const double frames = std::ceil(s / c.frameDelta() - 1e-6);
+    if (!(frames <= INT_MAX))
+        throw ScriptError("cannot wait " + formatNumber(s) + " s: more than " +
+                          std::to_string(INT_MAX) + " frames of " + formatNumber(c.frameDelta()) +
+                          " s");
+    c.runFrames(static_cast<long long>(frames));
 }
 
 void load(ScriptConsole& c, Args& a) {

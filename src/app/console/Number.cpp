@@ -1,6 +1,7 @@
 #include "app/console/Number.hpp"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -40,6 +41,22 @@ std::optional<long long> parseInteger(std::string_view text) {
     const long long v = std::strtoll(s.c_str(), nullptr, 10);
     if (errno == ERANGE) return std::nullopt;
     return v;
+}
+
+std::optional<unsigned long long> parseUnsigned(std::string_view text) {
+    if (text.empty() || text.front() == '-' || text.front() == '+' || !decimalForm(text, false))
+        return std::nullopt;
+    const std::string s(text);
+    errno = 0;
+    const unsigned long long v = std::strtoull(s.c_str(), nullptr, 10);
+    if (errno == ERANGE) return std::nullopt;
+    return v;
+}
+
+std::string formatNumber(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", v);
+    return text;
 }
 
 std::optional<double> parseNumber(std::string_view text) {

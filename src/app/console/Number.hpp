@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace console {
@@ -9,5 +10,9 @@ namespace console {
 // inf or nan, nothing trailing.
 std::optional<long long> parseInteger(std::string_view text);
 std::optional<double> parseNumber(std::string_view text);
+// Digits only, up to 2^64 - 1.
+std::optional<unsigned long long> parseUnsigned(std::string_view text);
+// For messages: up to 9 significant digits (0.02, 1e+300).
+std::string formatNumber(double v);
 
 }  // namespace console

@@ -1,6 +1,11 @@
 #include "app/console/Reference.hpp"
 
+#include <optional>
+#include <vector>
+
 #include "app/console/Lookup.hpp"
+#include "app/console/Number.hpp"
+#include "app/console/ScriptConsole.hpp"
 #include "app/console/ScriptError.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/reflect/Registry.hpp"
@@ -58,10 +63,71 @@ void Reference::set(const Value& v) const {
 
 Reference Reference::component(engine::World& world, std::string_view text, std::string_view target,
                                std::string_view field) {
-    engine::Ref<engine::Component> c(&Lookup::component(world, target));
+    Target at{&Lookup::component(world, target), nullptr};
+    std::string walked(target);
+    // Every step but the last leads to a component or an object.
+    for (auto dot = field.find('.'); dot != std::string_view::npos; dot = field.find('.')) {
+        at = through(at, walked, field.substr(0, dot));
+        walked += "." + std::string(field.substr(0, dot));
+        field = field.substr(dot + 1);
+    }
+    std::string t(text);
+    if (at.object) {
+        if (auto r = objectProperty(*at.object, t, field)) return std::move(*r);
+        throw ScriptError("objects have no property '" + std::string(field) + "'");
+    }
+    if (auto r = componentMember(*at.component, t, field)) return std::move(*r);
+    if (walked != target)  // reached through a field: its object's properties too
+        if (auto r = objectProperty(at.component->gameObject(), t, field)) return std::move(*r);
+    const engine::TypeInfo* type = engine::Registry::instance().of(*at.component);
+    throw ScriptError((type ? type->name : std::string("component")) + " has no field '" +
+                      std::string(field) + "'");
+}
+
+// One step of a chain: a field holding a component or an object, `parent`, or a component
+// type on the object reached.
+Reference::Target Reference::through(Target at, const std::string& walked, std::string_view name) {
+    const std::string step = walked + "." + std::string(name);
+    auto none = [&] { return ScriptError(step + " is none"); };
+    engine::GameObject& go = at.object ? *at.object : at.component->gameObject();
+    if (at.component) {
+        const engine::TypeInfo* type = engine::Registry::instance().of(*at.component);
+        if (const engine::FieldInfo* f = type ? type->field(name) : nullptr) {
+            const Value v = f->get(*at.component);
+            if (auto* c = v.get<engine::Ref<engine::Component>>()) {
+                if (!*c) throw none();
+                return {c->get(), nullptr};
+            }
+            if (auto* o = v.get<engine::Ref<engine::GameObject>>()) {
+                if (!*o) throw none();
+                return {nullptr, o->get()};
+            }
+            throw ScriptError(step + " holds " + f->type.label() +
+                              ", not a component or an object, so nothing can follow it");
+        }
+    }
+    if (name == "parent") {
+        engine::Transform* parent = go.transform().parent();
+        if (!parent) throw none();
+        return {nullptr, &parent->gameObject()};
+    }
+    const engine::TypeInfo* type = engine::Registry::instance().find(name);
+    if (!type)
+        throw ScriptError("cannot go on from " + walked + " through '" + std::string(name) +
+                          "' (expected a field holding a component or object, parent, or a "
+                          "component type)");
+    engine::Component* c = Lookup::componentOn(go, *type);
+    if (!c)
+        throw ScriptError(step + ": '" + engine::formatValue(Value(&go)) + "' has no " +
+                          type->name);
+    return {c, nullptr};
+}
+
+std::optional<Reference> Reference::componentMember(engine::Component& component, std::string t,
+                                                    std::string_view field) {
+    engine::Ref<engine::Component> c(&component);
     const engine::TypeInfo* type = engine::Registry::instance().of(*c);
     const engine::FieldInfo* f = type ? type->field(field) : nullptr;
-    std::string t(text);
     if (f) {
         Setter set;
         if (f->set) set = [c, f](const Value& v) { return c && f->set(*c, v); };
@@ -80,8 +146,7 @@ Reference Reference::component(engine::World& world, std::string_view text, std:
                 c->setEnabled(on);
                 return true;
             });
-    throw ScriptError((type ? type->name : std::string("component")) + " has no field '" +
-                      std::string(field) + "'");
+    return std::nullopt;
 }
 
 // Triggers read and write as booleans: true sets, false resets.
@@ -120,15 +185,31 @@ Reference Reference::animatorParameter(engine::Animator& anim, std::string text,
 
 Reference Reference::object(engine::World& world, std::string_view text, std::string_view path,
                             std::string_view prop) {
-    using engine::GameObject;
+    std::string t(text);
+    if (prop == "exists")
+        return Reference(std::move(t), {Kind::Bool}, [&world, p = std::string(path)] {
+            return Value(world.find(p) != nullptr);
+        });
+    if (!isObjectProperty(prop))
+        throw ScriptError("objects have no property '" + std::string(prop) + "'");
+    return *objectProperty(Lookup::object(world, path), std::move(t), prop);
+}
+
+namespace {
+
+using engine::GameObject;
+
+struct ObjectProp {
+    const char* name;
+    Kind kind;
+    Value (*get)(GameObject&);
+    bool (*set)(GameObject&, const Value&);  // null: read-only
+};
+
+const std::vector<ObjectProp>& objectProps() {
     using engine::Vec3;
-    struct Prop {
-        const char* name;
-        Kind kind;
-        Value (*get)(GameObject&);
-        bool (*set)(GameObject&, const Value&);  // null: read-only
-    };
-    static const Prop kProps[] = {
+    using Prop = ObjectProp;
+    static const std::vector<Prop> kProps = {
         {"active", Kind::Bool, [](GameObject& g) { return Value(g.activeSelf()); },
          [](GameObject& g, const Value& v) {
              bool on = false;
@@ -175,21 +256,31 @@ Reference Reference::object(engine::World& world, std::string_view text, std::st
          nullptr},
     };
 
-    std::string t(text);
-    if (prop == "exists")
-        return Reference(std::move(t), {Kind::Bool}, [&world, p = std::string(path)] {
-            return Value(world.find(p) != nullptr);
-        });
-    for (const Prop& p : kProps) {
-        if (prop != p.name) continue;
-        engine::Ref<GameObject> go(&Lookup::object(world, path));
-        Setter set;
-        if (p.set) set = [go, s = p.set](const Value& v) { return go && s(*go, v); };
-        return Reference(
-            std::move(t), {p.kind}, [go, g = p.get] { return go ? g(*go) : Value(); },
-            std::move(set));
-    }
-    throw ScriptError("objects have no property '" + std::string(prop) + "'");
+    return kProps;
+}
+
+const ObjectProp* findObjectProp(std::string_view name) {
+    for (const ObjectProp& p : objectProps())
+        if (name == p.name) return &p;
+    return nullptr;
+}
+
+}  // namespace
+
+bool Reference::isObjectProperty(std::string_view prop) {
+    return findObjectProp(prop) != nullptr;
+}
+
+std::optional<Reference> Reference::objectProperty(engine::GameObject& object, std::string t,
+                                                   std::string_view prop) {
+    const ObjectProp* p = findObjectProp(prop);
+    if (!p) return std::nullopt;
+    engine::Ref<GameObject> go(&object);
+    Setter set;
+    if (p->set) set = [go, s = p->set](const Value& v) { return go && s(*go, v); };
+    return Reference(
+        std::move(t), {p->kind}, [go, g = p->get] { return go ? g(*go) : Value(); },
+        std::move(set));
 }
 
 Reference Reference::time(engine::World& world, std::string_view text, std::string_view prop) {
@@ -216,14 +307,25 @@ Reference Reference::time(engine::World& world, std::string_view text, std::stri
     for (const Prop& p : kProps) {
         if (prop != p.name) continue;
         Setter set;
-        // A negative scale would run time backwards, and a zero fixed step would never end.
+        // A negative scale would run time backwards, and a zero fixed step would never end;
+        // past the bounds one frame would run too many fixed steps.
         if (p.writable)
-            set = [clock, m = p.member, zeroOk = p.member == &Time::timeScale](const Value& v) {
+            set = [clock, m = p.member, scale = p.member == &Time::timeScale](const Value& v) {
                 double d = 0;
                 if (!readFloat(v, d)) return false;
-                if (d < 0 || (d == 0 && !zeroOk))
-                    throw ScriptError(zeroOk ? "the time scale cannot be negative"
-                                             : "the fixed step must be positive");
+                if (scale && d < 0) throw ScriptError("the time scale cannot be negative");
+                if (scale && !(d <= ScriptConsole::kMaxTimeScale))
+                    throw ScriptError("the time scale must be from 0 to " +
+                                      formatNumber(ScriptConsole::kMaxTimeScale) + ", got " +
+                                      formatNumber(d));
+                if (!scale && d <= 0) throw ScriptError("the fixed step must be positive");
+                if (!scale &&
+                    !(d >= float(ScriptConsole::kMinFixedStep) &&  // as the script's float
+                      d <= ScriptConsole::kMaxFixedStep))
+                    throw ScriptError("the fixed step must be from " +
+                                      formatNumber(ScriptConsole::kMinFixedStep) + " to " +
+                                      formatNumber(ScriptConsole::kMaxFixedStep) + " s, got " +
+                                      formatNumber(d));
                 clock->*m = d;
                 return true;
             };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,8 @@
 
 namespace engine {
 class Animator;
+class Component;
+class GameObject;
 class World;
 }  // namespace engine
 
@@ -17,6 +20,9 @@ namespace console {
 // Something a script reads or writes:
 //   PATH:Type.field  #Type.field      a registered field (or `enabled`) of a component, or a
 //                                     parameter of an Animator's graph
+//   ...field.NAME...                  on through a field holding a component or object: a
+//                                     field of that component, a property of that object,
+//                                     `parent`, or a component type on the object
 //   PATH.active .tag .name .position .localPosition .rotation .scale .activeInHierarchy
 //        .parent .exists               of an object
 //   Time.time .timeScale ...  Scene.active
@@ -40,8 +46,21 @@ class Reference {
           get_(std::move(get)),
           set_(std::move(set)) {}
 
+    // A component or an object a chain of fields has reached.
+    struct Target {
+        engine::Component* component;
+        engine::GameObject* object;
+    };
+
+    // TARGET.field, or TARGET.field.NAME... through fields holding components or objects.
     static Reference component(engine::World& world, std::string_view text, std::string_view target,
                                std::string_view field);
+    static Target through(Target at, const std::string& walked, std::string_view name);
+    static std::optional<Reference> componentMember(engine::Component& c, std::string text,
+                                                    std::string_view field);
+    static bool isObjectProperty(std::string_view prop);
+    static std::optional<Reference> objectProperty(engine::GameObject& go, std::string text,
+                                                   std::string_view prop);
     static Reference object(engine::World& world, std::string_view text, std::string_view path,
                             std::string_view prop);
     static Reference animatorParameter(engine::Animator& anim, std::string text,

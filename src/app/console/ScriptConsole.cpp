@@ -5,6 +5,7 @@
 
 #include "app/WorldSetup.hpp"
 #include "app/console/Args.hpp"
+#include "app/console/Number.hpp"
 #include "app/console/ScriptError.hpp"
 #include "app/console/Tokenizer.hpp"
 #include "platform/content/ContentError.hpp"
@@ -82,7 +83,18 @@ bool ScriptConsole::runLine(std::string_view line, int number) {
 }
 
 void ScriptConsole::runFrames(long long frames) {
-    for (long long i = 0; i < frames; ++i) world_->step(dt_);
+    const engine::Time& clock = world_->time();
+    for (long long i = 0; i < frames; ++i) {
+        // Game code may change the scale between frames.
+        const double steps = dt_ * clock.timeScale / clock.fixedDeltaTime;
+        if (!(steps <= kMaxFixedStepsPerFrame * (1 + 1e-6)))  // a float fixed step, rounded
+            throw ScriptError("a frame of " + formatNumber(dt_) + " s at time scale " +
+                              formatNumber(clock.timeScale) + " would run " +
+                              formatNumber(std::floor(steps)) + " fixed steps of " +
+                              formatNumber(clock.fixedDeltaTime) + " s (at most " +
+                              formatNumber(kMaxFixedStepsPerFrame) + " a frame)");
+        world_->step(dt_);
+    }
 }
 
 }  // namespace console

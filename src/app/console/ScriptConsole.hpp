@@ -26,6 +26,13 @@ class ScriptConsole {
     // The exit status of a run that `purchase kill` ended.
     static constexpr int kKilled = 3;
 
+    // What one frame may do; a script asking for more is refused, so no frame runs for ever.
+    static constexpr double kMaxFrameDelta = 1;  // seconds of unscaled time
+    static constexpr double kMaxTimeScale = 100;
+    static constexpr double kMinFixedStep = 1e-4;  // seconds
+    static constexpr double kMaxFixedStep = 1;
+    static constexpr double kMaxFixedStepsPerFrame = 10000;
+
     explicit ScriptConsole(std::ostream& out, uint64_t seed = 1);
     ~ScriptConsole();
     ScriptConsole(const ScriptConsole&) = delete;
@@ -51,6 +58,7 @@ class ScriptConsole {
     const ValueReader& values() const { return values_; }
     double frameDelta() const { return dt_; }
     void setFrameDelta(double dt) { dt_ = dt; }
+    // Throws ScriptError before a frame that would run more than kMaxFixedStepsPerFrame.
     void runFrames(long long frames);
     void expectationFailed() { failed_ = true; }
 

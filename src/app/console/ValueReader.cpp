@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,13 @@ bool isNone(const Token& w) {
     return !w.quoted && w.text == "none";
 }
 
+// A float field takes what a float holds; beyond that the number is refused, not made infinite.
+float floatInRange(double v, const Token& w) {
+    if (std::fabs(v) > std::numeric_limits<float>::max())
+        throw ScriptError("number '" + w.raw + "' out of range, expected within +-3.4e38");
+    return static_cast<float>(v);
+}
+
 std::vector<float> numbers(std::span<const Token> words, size_t least, size_t most,
                            const std::string& label) {
     if (words.size() < least || words.size() > most) {
@@ -34,7 +43,7 @@ std::vector<float> numbers(std::span<const Token> words, size_t least, size_t mo
     for (const Token& w : words) {
         auto v = parseNumber(w.text);
         if (!v || w.quoted) throw ScriptError("bad number '" + w.raw + "'");
-        out.push_back(static_cast<float>(*v));
+        out.push_back(floatInRange(*v, w));
     }
     return out;
 }
@@ -73,14 +82,16 @@ Value ValueReader::one(const engine::FieldType& type, const Token& w) const {
     switch (type.kind) {
         case Kind::Int: {
             auto v = w.quoted ? std::nullopt : parseInteger(w.text);
-            if (!v || *v < INT_MIN || *v > INT_MAX)
-                throw ScriptError("bad integer '" + w.raw + "'" + wants);
+            if (v && (*v < INT_MIN || *v > INT_MAX))
+                throw ScriptError("integer '" + w.raw +
+                                  "' out of range, expected -2147483648 to 2147483647");
+            if (!v) throw ScriptError("bad integer '" + w.raw + "'" + wants);
             return Value(static_cast<int>(*v));
         }
         case Kind::Float: {
             auto v = w.quoted ? std::nullopt : parseNumber(w.text);
             if (!v) throw ScriptError("bad number '" + w.raw + "'" + wants);
-            return Value(static_cast<float>(*v));
+            return Value(floatInRange(*v, w));
         }
         case Kind::Bool:
             if (!w.quoted && (w.text == "true" || w.text == "false"))

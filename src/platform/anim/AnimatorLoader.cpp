@@ -7,6 +7,7 @@
 
 #include "platform/anim/AnimatorGraph.hpp"
 #include "platform/content/AssetLibrary.hpp"
+#include "platform/content/JsonFile.hpp"
 #include "platform/render/JsonFields.hpp"
 #include "platform/render/Sprite.hpp"
 
@@ -122,12 +123,13 @@ Graph::Event readEvent(const JsonFields& e, const Graph::Clip& clip) {
     ev.op = e.string("op");
     if (ev.op.empty()) e.fail("op", "expected an operation name");
     if (const auto* arg = e.find("arg")) {
-        if (arg->is_number_integer())
-            ev.arg = arg->get<int>();
-        else if (arg->is_number())
-            ev.arg = arg->get<float>();
+        if (arg->is_number_integer() && jsonfile::intOf(*arg))
+            ev.arg = *jsonfile::intOf(*arg);
+        else if (jsonfile::floatOf(*arg))
+            ev.arg = *jsonfile::floatOf(*arg);
         else
-            e.fail("arg", "expected an integer or a number, found " + describeJson(*arg));
+            e.fail("arg", std::string("expected an integer or a number ") + jsonfile::kFloatRange +
+                              ", found " + jsonfile::excerpt(*arg));
     }
     return ev;
 }
@@ -169,7 +171,7 @@ Graph::Condition readCondition(const JsonFields& t, const std::string& field,
     std::istringstream in(v.get<std::string>());
     std::string word, name, a, b, extra;
     in >> word >> name >> a >> b >> extra;
-    if (!extra.empty() || name.empty()) t.fail(field, kForms + ", found " + v.dump());
+    if (!extra.empty() || name.empty()) t.fail(field, kForms + ", found " + jsonfile::excerpt(v));
     Graph::Condition c;
     c.parameter = g.findParameter(name);
     if (c.parameter < 0) t.fail(field, "no parameter named " + inQuotes(name));
@@ -177,7 +179,7 @@ Graph::Condition readCondition(const JsonFields& t, const std::string& field,
     const bool shape = (word == "trigger" && a.empty()) ||
                        (word == "bool" && (a == "true" || a == "false") && b.empty()) ||
                        (word == "float" && (a == ">" || a == "<") && !b.empty());
-    if (!shape) t.fail(field, kForms + ", found " + v.dump());
+    if (!shape) t.fail(field, kForms + ", found " + jsonfile::excerpt(v));
     if (word != typeWord(type))
         t.fail(field,
                "parameter " + inQuotes(name) + " is a " + typeWord(type) + ", not a " + word);

@@ -14,6 +14,7 @@
 #include "platform/audio/Song.hpp"
 #include "platform/audio/WavReader.hpp"
 #include "platform/content/AssetLibrary.hpp"
+#include "platform/content/JsonFile.hpp"
 #include "platform/render/JsonFields.hpp"
 
 namespace engine {
@@ -49,6 +50,8 @@ void spend(const JsonFields& f, const char* key, size_t& spent, double frames) {
 std::string readContentFile(const JsonFields& f, const char* key, const std::string& rel,
                             const std::string& contentDir, uintmax_t maxBytes) {
     namespace fs = std::filesystem;
+    if (!jsonfile::staysInside(rel))
+        f.fail(key, "\"" + rel + "\" is outside the content folder (give a path inside it)");
     const std::string path = contentDir.empty() ? rel : contentDir + "/" + rel;
     std::error_code ec;
     const auto status = fs::status(path, ec);
@@ -72,8 +75,8 @@ std::unique_ptr<AudioClip> fromFile(const JsonFields& f, const std::string& name
     // Eight channels of 32 bits is the widest a frame can be.
     const uintmax_t maxBytes = uintmax_t(kAudioBudgetFrames - spent) * 32 + 4096;
     const std::string bytes = readContentFile(f, "file", rel, contentDir, maxBytes);
-    WavData wav;
     std::string why;
+    WavData wav;
     if (!readWav(bytes, wav, why)) f.fail("file", rel + ": " + why);
     spend(f, "file", spent, double(wav.samples.size()));
     if (volume != 1)

@@ -13,7 +13,17 @@ GameObject& BlueprintBuilder::buildRoot(size_t i, Transform* parent) {
     return go;
 }
 
+// Templates placing templates could nest a tree past what the recursive build and the
+// hierarchy walks hold; a file alone stops at the JSON reader's depth.
+constexpr int kMaxObjectDepth = 256;
+
 GameObject& BlueprintBuilder::build(const ObjectPlan& plan, Transform* parent) {
+    int depth = 0;
+    for (const Transform* p = parent; p; p = p->parent())
+        if (++depth >= kMaxObjectDepth)
+            throw ContentError(blueprint_.file, plan.path, "",
+                               "objects nest more than " + std::to_string(kMaxObjectDepth) +
+                                   " levels deep (templates placing templates)");
     GameObject& go = plan.instanceOf ? plan.instanceOf->build(world_, parent)
                                      : world_.createObject(*plan.name, parent);
     if (plan.instanceOf && plan.name) go.setName(*plan.name);

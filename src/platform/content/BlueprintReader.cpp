@@ -6,6 +6,7 @@
 
 #include "platform/content/AssetLibrary.hpp"
 #include "platform/content/ContentError.hpp"
+#include "platform/content/JsonFile.hpp"
 #include "platform/content/Template.hpp"
 #include "platform/reflect/Registry.hpp"
 
@@ -65,14 +66,16 @@ Blueprint BlueprintReader::readScene(const json& doc) const {
 }
 
 ObjectPlan BlueprintReader::readObject(const json& j, const std::string& parentPath) const {
-    if (!j.is_object()) fail(parentPath, "children", "expected an object, got " + j.dump());
+    if (!j.is_object())
+        fail(parentPath, "children", "expected an object, got " + jsonfile::excerpt(j));
     ObjectPlan out;
     const bool placed = j.contains("template");
     if (placed) {
         const json& t = j["template"];
         if (!t.is_string()) fail(parentPath, "template", "expected a template name");
         out.instanceOf = assets_.find<Template>(t.get<std::string>());
-        if (!out.instanceOf) fail(parentPath, "template", "no template named " + t.dump());
+        if (!out.instanceOf)
+            fail(parentPath, "template", "no template named " + jsonfile::excerpt(t));
     }
     if (j.contains("name")) {
         if (!j["name"].is_string() || j["name"].get<std::string>().empty())
@@ -126,8 +129,9 @@ void BlueprintReader::readTransform(const json& j, ObjectPlan& out) const {
     if (j.contains("position")) out.position = vec("position", 0);
     if (j.contains("scale")) out.scale = vec("scale", 1);
     if (j.contains("rotation")) {
-        if (!j["rotation"].is_number()) fail(at, "transform.rotation", "expected degrees");
-        out.rotation = j["rotation"].get<float>();
+        const auto degrees = jsonfile::floatOf(j["rotation"]);
+        if (!degrees) fail(at, "transform.rotation", "expected degrees (a number)");
+        out.rotation = *degrees;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/content/ContentLibrary.hpp"
 
+#include <filesystem>
 #include <map>
 
 #include "platform/anim/AnimatorLoader.hpp"
@@ -34,16 +35,22 @@ namespace {
 using AssetReader = void (*)(const nlohmann::json&, const std::string& file, const std::string& dir,
                              AssetLibrary&);
 
-// An asset file through its module's reader. A JSON access that the reader did not guard is
-// still the file's fault, so it is reported as one.
-void readAssets(const std::string& dir, const std::string& file, AssetLibrary& assets,
-                AssetReader reader) {
-    nlohmann::json doc = jsonfile::read(dir, file);
+// A JSON access that a reader did not guard is still the file's fault, so it is reported as
+// one.
+template <class Read>
+auto inFile(const std::string& file, Read&& read) {
     try {
-        reader(doc, file, dir, assets);
+        return read();
     } catch (const nlohmann::json::exception& e) {
         throw ContentError(file, "", "", e.what());
     }
+}
+
+// An asset file through its module's reader.
+void readAssets(const std::string& dir, const std::string& file, AssetLibrary& assets,
+                AssetReader reader) {
+    nlohmann::json doc = jsonfile::read(dir, file);
+    inFile(file, [&] { reader(doc, file, dir, assets); });
 }
 
 std::string fileStem(const std::string& file) {
@@ -118,9 +125,13 @@ void ContentLibrary::load(const std::string& dir) {
 }
 
 void ContentLibrary::load(const std::string& dir, const std::string& artDir) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec))
+        throw ContentError(dir, "", "", "no such content folder");
     auto next = std::make_unique<State>();
     next->dir = dir;
-    const Manifest m = Manifest::read(jsonfile::read(dir, Manifest::kFile));
+    const Manifest m = inFile(Manifest::kFile,
+                              [&] { return Manifest::read(jsonfile::read(dir, Manifest::kFile)); });
     if (!m.sortingLayers.empty()) next->layers = m.sortingLayers;
     if (!m.art.empty()) packedart::load(dir, m.art, artDir, next->assets);
     for (const auto& f : m.sprites) readAssets(dir, f, next->assets, &loadSprites);
@@ -130,10 +141,12 @@ void ContentLibrary::load(const std::string& dir, const std::string& artDir) {
                       AssetLibrary& a) { loadAnimator(doc, file, a); });
     for (const auto& f : m.clips) readAssets(dir, f, next->assets, &loadClips);
     next->templates = nameTemplates(m, dir, next->assets);
-    for (JsonTemplate* t : next->templates) t->read(next->assets);
+    for (JsonTemplate* t : next->templates) inFile(t->file(), [&] { t->read(next->assets); });
     for (const auto& s : m.scenes)
         next->scenes.emplace(
-            s.build, BlueprintReader(s.file, next->assets).readScene(jsonfile::read(dir, s.file)));
+            s.build, inFile(s.file, [&] {
+                return BlueprintReader(s.file, next->assets).readScene(jsonfile::read(dir, s.file));
+            }));
     check(next->layers, m, next->templates, next->scenes);
     next->physicsLayers = m.physicsLayers;
     next->ignoredPairs = m.ignoreLayerPairs;

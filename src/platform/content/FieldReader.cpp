@@ -4,6 +4,7 @@
 
 #include "platform/content/AssetLibrary.hpp"
 #include "platform/content/ContentError.hpp"
+#include "platform/content/JsonFile.hpp"
 #include "platform/reflect/FieldType.hpp"
 #include "platform/reflect/Registry.hpp"
 
@@ -18,8 +19,7 @@ namespace {
 }
 
 std::string shown(const json& j) {
-    std::string s = j.dump();
-    return s.size() > 40 ? s.substr(0, 37) + "..." : s;
+    return jsonfile::excerpt(j);
 }
 
 [[noreturn]] void expected(const std::string& what, const json& j) {
@@ -31,19 +31,20 @@ std::vector<float> numbers(const json& j, size_t min, size_t max, const std::str
                            std::vector<float> fill) {
     if (!j.is_array() || j.size() < min || j.size() > max) expected(what, j);
     for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) expected(what, j);
-        fill[i] = j[i].get<float>();
+        const auto v = jsonfile::floatOf(j[i]);
+        if (!v) expected(what + " " + jsonfile::kFloatRange, j);
+        fill[i] = *v;
     }
     return fill;
 }
 
 int integer(const json& j, const std::string& what) {
     if (!j.is_number_integer()) expected(what, j);
-    if (j.is_number_unsigned() ? j.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())
-                               : (j.get<int64_t>() < std::numeric_limits<int>::min() ||
-                                  j.get<int64_t>() > std::numeric_limits<int>::max()))
-        fail("integer out of range: " + shown(j));
-    return j.get<int>();
+    const auto v = jsonfile::intOf(j);
+    if (!v)
+        fail("integer out of range (expected " + std::string(jsonfile::kIntRange) +
+             "): " + shown(j));
+    return *v;
 }
 
 Value readEnum(const json& j, const FieldType& type) {
@@ -83,7 +84,9 @@ ValuePlan FieldReader::read(const json& j, const FieldType& type) const {
             break;
         case Kind::Float:
             if (!j.is_number()) expected("a number", j);
-            out.ready = Value(j.get<float>());
+            if (!jsonfile::floatOf(j))
+                expected("a number " + std::string(jsonfile::kFloatRange), j);
+            out.ready = Value(*jsonfile::floatOf(j));
             break;
         case Kind::Bool:
             if (!j.is_boolean()) expected("true or false", j);

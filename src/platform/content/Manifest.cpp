@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/content/ContentError.hpp"
+#include "platform/content/JsonFile.hpp"
 
 namespace engine {
 
@@ -13,6 +14,12 @@ namespace {
 
 [[noreturn]] void fail(const std::string& key, const std::string& why) {
     throw ContentError(Manifest::kFile, "", key, why);
+}
+
+const std::string& inside(const std::string& key, const std::string& path) {
+    if (!jsonfile::staysInside(path))
+        fail(key, "\"" + path + "\" is outside the content folder (give a path inside it)");
+    return path;
 }
 
 // A string, or a list of strings or a single string where `one` allows it; each non-empty and
@@ -26,10 +33,18 @@ std::vector<std::string> strings(const json& doc, const std::string& key, bool o
     std::set<std::string> seen;
     for (const json& s : j) {
         if (!s.is_string() || s.get<std::string>().empty())
-            fail(key, "expected non-empty strings, got " + s.dump());
-        if (!seen.insert(s.get<std::string>()).second) fail(key, s.dump() + " is listed twice");
+            fail(key, "expected non-empty strings, got " + jsonfile::excerpt(s));
+        if (!seen.insert(s.get<std::string>()).second)
+            fail(key, jsonfile::excerpt(s) + " is listed twice");
         out.push_back(s.get<std::string>());
     }
+    return out;
+}
+
+// Paths of content files or folders, all inside the content folder.
+std::vector<std::string> paths(const json& doc, const std::string& key, bool one = false) {
+    std::vector<std::string> out = strings(doc, key, one);
+    for (const std::string& p : out) inside(key, p);
     return out;
 }
 
@@ -43,10 +58,10 @@ std::vector<std::pair<std::string, std::string>> layerPairs(
     if (!j.is_array()) fail(key, "expected a list of [LAYER, LAYER]");
     for (const json& p : j) {
         if (!p.is_array() || p.size() != 2 || !p[0].is_string() || !p[1].is_string())
-            fail(key, "expected [LAYER, LAYER], got " + p.dump());
+            fail(key, "expected [LAYER, LAYER], got " + jsonfile::excerpt(p));
         for (const json& name : p)
             if (std::find(layers.begin(), layers.end(), name.get<std::string>()) == layers.end())
-                fail(key, name.dump() + " is not one of physicsLayers");
+                fail(key, jsonfile::excerpt(name) + " is not one of physicsLayers");
         out.emplace_back(p[0].get<std::string>(), p[1].get<std::string>());
     }
     return out;
@@ -65,14 +80,14 @@ Manifest Manifest::read(const json& doc) {
     m.sortingLayers = strings(doc, "sortingLayers");
     if (doc.contains("physicsLayers")) m.physicsLayers = strings(doc, "physicsLayers");
     m.ignoreLayerPairs = layerPairs(doc, m.physicsLayers);
-    m.sprites = strings(doc, "sprites");
-    m.animators = strings(doc, "animators");
-    m.clips = strings(doc, "clips");
-    m.templateFolders = strings(doc, "templates", true);
+    m.sprites = paths(doc, "sprites");
+    m.animators = paths(doc, "animators");
+    m.clips = paths(doc, "clips");
+    m.templateFolders = paths(doc, "templates", true);
     if (doc.contains("art")) {
         if (!doc["art"].is_string() || doc["art"].get<std::string>().empty())
             fail("art", "expected the folder of the SVG art, got " + doc["art"].dump());
-        m.art = doc["art"].get<std::string>();
+        m.art = inside("art", doc["art"].get<std::string>());
     }
     if (!doc.contains("scenes")) return m;
     const json& scenes = doc["scenes"];
@@ -81,12 +96,15 @@ Manifest Manifest::read(const json& doc) {
     for (const json& s : scenes) {
         if (!s.is_object() || !s.contains("build") || !s["build"].is_number_integer() ||
             !s.contains("file") || !s["file"].is_string() || s.size() != 2)
-            fail("scenes", "expected {\"build\": NUMBER, \"file\": PATH}, got " + s.dump());
-        const int build = s["build"].get<int>();
-        if (build < 0) fail("scenes", "build numbers start at 0, got " + std::to_string(build));
-        if (!builds.insert(build).second)
-            fail("scenes", "build number " + std::to_string(build) + " is used twice");
-        m.scenes.push_back({build, s["file"].get<std::string>()});
+            fail("scenes",
+                 "expected {\"build\": NUMBER, \"file\": PATH}, got " + jsonfile::excerpt(s));
+        const auto build = jsonfile::intOf(s["build"]);
+        if (!build || *build < 0)
+            fail("scenes", "build numbers are integers from 0 to 2147483647, got " +
+                               jsonfile::excerpt(s["build"]));
+        if (!builds.insert(*build).second)
+            fail("scenes", "build number " + std::to_string(*build) + " is used twice");
+        m.scenes.push_back({*build, inside("scenes", s["file"].get<std::string>())});
     }
     return m;
 }

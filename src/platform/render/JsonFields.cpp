@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/content/ContentError.hpp"
+#include "platform/content/JsonFile.hpp"
 
 namespace engine {
 
@@ -79,7 +80,11 @@ std::optional<std::string> JsonFields::optionalString(std::string_view key) cons
 float JsonFields::number(std::string_view key) const {
     const auto& v = require(key);
     if (!v.is_number()) fail(key, "expected a number, found " + describeJson(v));
-    return v.get<float>();
+    const auto f = jsonfile::floatOf(v);
+    if (!f)
+        fail(key, std::string("expected a number ") + jsonfile::kFloatRange + ", found " +
+                      jsonfile::excerpt(v));
+    return *f;
 }
 
 float JsonFields::number(std::string_view key, float fallback) const {
@@ -89,7 +94,11 @@ float JsonFields::number(std::string_view key, float fallback) const {
 int JsonFields::integer(std::string_view key) const {
     const auto& v = require(key);
     if (!v.is_number_integer()) fail(key, "expected an integer, found " + describeJson(v));
-    return v.get<int>();
+    const auto i = jsonfile::intOf(v);
+    if (!i)
+        fail(key, std::string("expected an integer ") + jsonfile::kIntRange + ", found " +
+                      jsonfile::excerpt(v));
+    return *i;
 }
 
 bool JsonFields::boolean(std::string_view key, bool fallback) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/content/AssetLibrary.hpp"
+#include "platform/content/JsonFile.hpp"
 #include "platform/render/JsonFields.hpp"
 #include "platform/render/Sprite.hpp"
 
@@ -20,23 +21,26 @@ PixelRect readRect(const JsonFields& s) {
     const auto* v = s.find("rect");
     if (!v) s.fail("rect", "missing");
     if (!v->is_array() || v->size() != 4 ||
-        !std::all_of(v->begin(), v->end(), [](auto& n) { return n.is_number_integer(); }))
-        s.fail("rect", "expected [x, y, width, height] in whole pixels, found " + v->dump());
+        !std::all_of(v->begin(), v->end(), [](auto& n) { return jsonfile::intOf(n).has_value(); }))
+        s.fail("rect",
+               "expected [x, y, width, height] in whole pixels, found " + jsonfile::excerpt(*v));
     const PixelRect r{(*v)[0].get<int>(), (*v)[1].get<int>(), (*v)[2].get<int>(),
                       (*v)[3].get<int>()};
     if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0)
-        s.fail("rect", "expected x, y >= 0 and width, height > 0, found " + v->dump());
+        s.fail("rect", "expected x, y >= 0 and width, height > 0, found " + jsonfile::excerpt(*v));
     return r;
 }
 
 Vec2 readPivot(const JsonFields& s, Vec2 fallback) {
     const auto* v = s.find("pivot");
     if (!v) return fallback;
-    const bool pair = v->is_array() && v->size() == 2 && (*v)[0].is_number() && (*v)[1].is_number();
-    if (!pair) s.fail("pivot", "expected [x, y] as fractions of the size, found " + v->dump());
+    const bool pair =
+        v->is_array() && v->size() == 2 && jsonfile::floatOf((*v)[0]) && jsonfile::floatOf((*v)[1]);
+    if (!pair)
+        s.fail("pivot", "expected [x, y] as fractions of the size, found " + jsonfile::excerpt(*v));
     const Vec2 p{(*v)[0].get<float>(), (*v)[1].get<float>()};
     if (p.x < 0 || p.x > 1 || p.y < 0 || p.y > 1)
-        s.fail("pivot", "expected fractions from 0 to 1, found " + v->dump());
+        s.fail("pivot", "expected fractions from 0 to 1, found " + jsonfile::excerpt(*v));
     return p;
 }
 
@@ -51,6 +55,8 @@ std::string readImage(const JsonFields& s, const std::optional<std::string>& fal
     if (!s.has("image") && !fallback) s.fail("image", "missing (and the file gives no default)");
     std::string image = s.has("image") ? s.string("image") : *fallback;
     if (image.empty()) s.fail("image", "expected a file name, found an empty string");
+    if (!jsonfile::staysInside(image))
+        s.fail("image", "\"" + image + "\" is outside the content folder");
 #ifndef __EMSCRIPTEN__
     // The browser build reads content packed at build time, where this was checked already.
     if (!contentDir.empty() && !std::filesystem::exists(std::filesystem::path(contentDir) / image))

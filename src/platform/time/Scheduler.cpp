@@ -1,6 +1,8 @@
 #include "platform/time/Scheduler.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include "platform/scene/Component.hpp"
 
@@ -27,6 +29,23 @@ struct ScheduledTask {
     ScheduledTask *prevOfOwner = nullptr, *nextOfOwner = nullptr;
     ScheduledTask *prevOfAll = nullptr, *nextOfAll = nullptr;
 };
+
+namespace {
+
+// A length read from a float field (0.1f is 0.1000000015 s) stands for its shortest decimal:
+// taken as it is, a wait of a whole number of frames would land a frame late, past the slack.
+// A length that no float holds exactly came from double arithmetic and is kept.
+double intendedSeconds(double seconds) {
+    const auto single = static_cast<float>(seconds);
+    if (!std::isfinite(seconds) || static_cast<double>(single) != seconds) return seconds;
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, single);
+    double decimal = seconds;
+    std::from_chars(text, written.ptr, decimal);
+    return decimal;
+}
+
+}  // namespace
 
 Scheduler::~Scheduler() {
     for (Task* t = all_; t;) {
@@ -81,7 +100,7 @@ void Scheduler::schedule(Component& owner, std::function<void()> call, std::stri
     t->owner = &owner;
     t->call = std::move(call);
     t->name = std::move(name);
-    t->period = period;
+    t->period = period > 0 ? intendedSeconds(period) : period;
     link(t);
     placeAfter(t, delay);
 }
@@ -97,7 +116,7 @@ void Scheduler::placeAfter(Task* t, double delay) {
     if (delay <= 0)
         place(t, time_.time, time_.frameCount + 1);
     else
-        place(t, time_.time + delay, 0);
+        place(t, time_.time + intendedSeconds(delay), 0);
 }
 
 void Scheduler::suspendCurrent(WaitKind kind, double seconds) {

@@ -180,6 +180,14 @@ const std::string kManifest =
     R"({"scenes": [{"build": 0, "file": "scenes/S.json"}], "sprites": ["art/sprites.json"],
         "templates": "templates"})";
 
+// A scene whose objects nest `levels` deep.
+std::string nested(int levels, const std::string& open, const std::string& close) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < levels; ++i) text += open;
+    for (int i = 0; i < levels; ++i) text += close;
+    return text + "]}";
+}
+
 // The scene every fault case starts from, with the holder's fields given.
 std::string scene(const std::string& holderFields = "") {
     return R"({"objects": [{"name": "Root", "children": [
@@ -218,7 +226,7 @@ const std::string kChild = "Root/Child";
 
 // clang-format off
 const Fault kFaults[] = {
-    {"ManifestMissing", {{"manifest.json", kRemoved}}, "manifest.json", "", "", "cannot read the file"},
+    {"ManifestMissing", {{"manifest.json", kRemoved}}, "manifest.json", "", "", "no such file in the content folder /"},
     {"ManifestBadJson", {{"manifest.json", "{\n  \"scenes\": [,]\n}"}},
      "manifest.json", "", "", "bad JSON at line 2, column"},
     {"ManifestUnknownKey", {{"manifest.json", R"({"scene": []})"}}, "manifest.json", "", "scene", "unknown key"},
@@ -230,7 +238,7 @@ const Fault kFaults[] = {
     {"ManifestTemplateFolderMissing", {{"manifest.json", R"({"templates": "nowhere"})"}},
      "manifest.json", "", "templates", "no folder"},
     {"SceneFileMissing", {{"manifest.json", R"({"scenes": [{"build": 0, "file": "scenes/Gone.json"}]})"}},
-     "scenes/Gone.json", "", "", "cannot read"},
+     "scenes/Gone.json", "", "", "no such file"},
     {"SceneBadJson", {{kScene, "{\"objects\": [\n{\"name\": \"A\",}\n]}"}}, kScene, "", "", "line 2, column"},
     {"SceneUnknownKey", {{kScene, R"({"objects": [], "things": 1})"}}, kScene, "", "things", "unknown key"},
     {"ObjectWithoutName", {{kScene, R"({"objects": [{"name": "Root", "children": [{"tag": "x"}]}]})"}},
@@ -293,6 +301,39 @@ const Fault kFaults[] = {
     {"BaseCheckAppliesToDerivedType", {{"templates/R.json",
         R"({"components": [{"type": "TestNarrowRange", "low": 1, "high": 0}]})"}},
      "templates/R.json", "R", "", "TestRange: low 1 is above high 0"},
+    // Numbers beyond what the field holds, keys given twice, nesting, paths out of the folder.
+    {"NumberBeyondADouble", {{"manifest.json", R"({"sortingLayers": [1e400]})"}},
+     "manifest.json", "", "sortingLayers/0", "number overflow parsing '1e400'"},
+    {"NumberBeyondADoubleInAScene", {{kScene, scene(R"("speed": -1e400)")}},
+     kScene, "", "objects/0/children/0/components/0/speed", "number overflow"},
+    {"IntegerBeyondAnInt", {{kScene, scene(R"("count": 4294967296)")}}, kScene, kChild, "TestHolder.count",
+     "out of range (expected from -2147483648 to 2147483647)"},
+    {"NumberBeyondAFloat", {{kScene, scene(R"("speed": 1e39)")}}, kScene, kChild, "TestHolder.speed",
+     "expected a number within +-3.4e38, got 1e+39"},
+    {"VectorBeyondAFloat", {{kScene, scene(R"("v2": [1, -1e300])")}}, kScene, kChild, "TestHolder.v2",
+     "within +-3.4e38"},
+    {"BuildBeyondAnInt", {{"manifest.json", R"({"scenes": [{"build": 4294967296, "file": "scenes/S.json"}]})"}},
+     "manifest.json", "", "scenes", "integers from 0 to 2147483647, got 4294967296"},
+    {"SpriteRectBeyondAnInt", {{"art/sprites.json", R"({"image": "art/dot.svg", "sprites": {"dot": {"rect": [0, 0, 4294967304, 8]}}})"}},
+     "art/sprites.json", "", "sprites/dot/rect", "whole pixels"},
+    {"KeyGivenTwice", {{kScene, R"({"objects": [{"name": "Root", "name": "Other"}]})"}},
+     kScene, "", "objects/0/name", "the key \"name\" is given twice"},
+    {"KeyGivenTwiceInTheManifest", {{"manifest.json", R"({"sprites": [], "sprites": ["art/sprites.json"]})"}},
+     "manifest.json", "", "sprites", "given twice"},
+    {"SceneNestedTooDeep", {{kScene, nested(5000, R"({"name": "N", "children": [)", "]}")}},
+     kScene, "", "objects/0/children/0/children/0/children/0/children/0/children/0/...", "nested more than 128 levels deep"},
+    {"TemplateNestedTooDeep", {{"templates/Deep.json", nested(3000, "[", "]")}},
+     "templates/Deep.json", "", kAny, "nested more than 128 levels deep"},
+    {"SceneOutsideTheFolder", {{"manifest.json", R"({"scenes": [{"build": 0, "file": "../S.json"}]})"}},
+     "manifest.json", "", "scenes", "\"../S.json\" is outside the content folder"},
+    {"SpritesOutsideTheFolder", {{"manifest.json", R"({"sprites": ["art/../../sprites.json"]})"}},
+     "manifest.json", "", "sprites", "outside the content folder"},
+    {"TemplatesAtAnAbsolutePath", {{"manifest.json", R"({"templates": "/tmp"})"}},
+     "manifest.json", "", "templates", "outside the content folder"},
+    {"SpriteImageOutsideTheFolder", {{"art/sprites.json", R"({"image": "../dot.svg", "sprites": {"dot": {"rect": [0, 0, 8, 8]}}})"}},
+     "art/sprites.json", kAny, kAny, "\"../dot.svg\" is outside the content folder"},
+    {"SceneIsAFolder", {{"manifest.json", R"({"scenes": [{"build": 0, "file": "scenes"}]})"}},
+     "scenes", "", "", "not a regular file"},
     {"SpriteFileFault", {{"art/sprites.json", R"({"sprites": {"dot": {"image": "art/none.svg", "rect": [0, 0, 8, 8]}}})"}},
      "art/sprites.json", kAny, kAny, "none.svg"},
 };
@@ -334,6 +375,58 @@ TEST_P(ContentFaultTest, NamesFileObjectAndFieldAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Loader, ContentFaultTest, ::testing::ValuesIn(kFaults),
                          [](const auto& info) { return info.param.name; });
+
+TEST(ContentLibraryFaults, AMissingContentFolderIsNamed) {
+    ContentLibrary content;
+    try {
+        content.load("/nonexistent/content");
+        FAIL() << "loaded";
+    } catch (const ContentError& e) {
+        EXPECT_STREQ(e.what(), "/nonexistent/content: no such content folder");
+    }
+}
+
+TEST(ContentLibraryFaults, AMessageQuotesABadValueShort) {
+    // The whole 40 KB of the value would otherwise follow "got".
+    std::string list = "[0";
+    for (int i = 0; i < 20000; ++i) list += ",0";
+    TempContent bad({{"manifest.json", R"({"sortingLayers": [)" + list + "]]}"}});
+    ContentLibrary content;
+    try {
+        content.load(bad.dir());
+        FAIL() << "loaded";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.why(),
+                  "expected non-empty strings, got [0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,...");
+    }
+}
+
+TEST(ContentLibraryFaults, TemplatesPlacingTemplatesNestAtMost256Levels) {
+    // Each file is shallow; the chain of 300 placements is what nests.
+    auto files = goodFiles();
+    for (int i = 0; i < 300; ++i)
+        files["templates/chain/C" + std::to_string(i) + ".json"] =
+            R"({"children": [{"template": "C)" + std::to_string(i + 1) + R"("}]})";
+    files["templates/chain/C300.json"] = "{}";
+    TempContent deep(files);
+    ContentLibrary content;
+    try {
+        content.load(deep.dir());
+        FAIL() << "loaded";
+    } catch (const ContentError& e) {
+        EXPECT_NE(e.why().find("objects nest more than 256 levels deep"), std::string::npos)
+            << e.what();
+    }
+}
+
+TEST(ContentLibraryFaults, NestingUpToTheLimitLoads) {
+    // 128 levels: the scene's own two, then objects of two levels each, the last one empty.
+    auto files = goodFiles();
+    files[kScene] = nested(63, R"({"name": "N", "children": [)", "]}");
+    TempContent deep(files);
+    ContentLibrary content;
+    EXPECT_NO_THROW(content.load(deep.dir()));
+}
 
 TEST(ContentLibraryFaults, TheBaseOfTheFaultCasesLoads) {
     // Each fault case differs from this by its own files only.

@@ -89,6 +89,47 @@ TEST_F(SchedulerTest, AWaitTakesTheSameFramesWheneverItStarts) {
     }
 }
 
+TEST_F(SchedulerTest, AWaitReadFromAFloatFieldLandsOnItsFrame) {
+    // As a double, 0.1f is 0.1000000015 s: taken as it is, five 0.02 s frames fall short.
+    // Waits whose length is not a whole number of frames land on the next frame as before.
+    const struct {
+        float seconds;  // as the game holds it
+        int fps;
+        int frames;
+    } cases[] = {
+        {0.1f, 50, 5},                     // the rock fall's stones
+        {0.1f, 60, 6},                     //
+        {60.0f / 20.0f - 0.1f, 50, 145},   // a wave's spawner interval
+        {60.0f / 20.0f - 0.1f, 60, 174},   //
+        {30.0f / 10.0f - 0.22f, 50, 139},  // the first wave's interval
+        {0.45f, 50, 23},                   // 22.5 frames at 50 fps: the next one
+        {0.45f, 60, 27},                   //
+        {117.0f, 60, 7020},                // a spell's recharge
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.seconds << " s at " << c.fps << " fps");
+        World w;
+        Timed& t = w.createObject("T").addComponent<Timed>();
+        for (int i = 0; i < 13; ++i) w.step(1.0 / c.fps);  // start mid-run, off the exact times
+        journal.clear();
+        t.startRoutine(t.waits(c.seconds));
+        t.invokeRepeating(&Timed::Count, "Count", c.seconds, c.seconds);
+        int frames = 0;
+        auto landed = [] {
+            return std::any_of(journal.begin(), journal.end(),
+                               [](const std::string& s) { return s.starts_with("after"); });
+        };
+        while (!landed()) {
+            w.step(1.0 / c.fps);
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.frames);
+        EXPECT_EQ(t.calls, 1);
+        for (int i = 0; i < 2 * c.frames; ++i) w.step(1.0 / c.fps);
+        EXPECT_EQ(t.calls, 3) << "a repeating call keeps its frames";
+    }
+}
+
 TEST_F(SchedulerTest, ZeroWaitResumesNextFrameEvenWhenTimeIsFrozen) {
     c->startRoutine(c->waits(0));
     world.time().timeScale = 0;
