@@ -1,8 +1,9 @@
 #include "platform/time/Scheduler.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/scene/Component.hpp"
 
@@ -38,11 +39,14 @@ namespace {
 double intendedSeconds(double seconds) {
     const auto single = static_cast<float>(seconds);
     if (!std::isfinite(seconds) || static_cast<double>(single) != seconds) return seconds;
+    // The fewest digits that read back as the same float (what std::to_chars gives, which the
+    // browser's C++ library lacks for floating point); nine always do.
     char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, single);
-    double decimal = seconds;
-    std::from_chars(text, written.ptr, decimal);
-    return decimal;
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(single));
+        if (std::strtof(text, nullptr) == single) break;
+    }
+    return std::strtod(text, nullptr);
 }
 
 }  // namespace
