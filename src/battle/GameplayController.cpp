@@ -11,6 +11,7 @@
 #include "core/GameManager.hpp"
 #include "platform/content/ContentLibrary.hpp"
 #include "platform/content/SceneManager.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/reflect/Registry.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/ui/Button.hpp"
@@ -156,6 +157,10 @@ AudioManager* sound() {
     return AudioManager::instance.get();
 }
 
+bool shows(const engine::Ref<engine::GameObject>& go) {
+    return go && go->activeSelf();
+}
+
 void setActive(const engine::Ref<engine::GameObject>& go, bool active) {
     if (go) go->setActive(active);
 }
@@ -234,6 +239,7 @@ void GameplayController::begin() {
 }
 
 void GameplayController::tick() {
+    followWindow();
     if (WaveLength && WaveLengthTime > 0) WaveLength->setFillAmount(timeRemaing / WaveLengthTime);
     if (timeRemaing > 0) timeRemaing -= static_cast<float>(world().time().deltaTime);
     if (timeRemaing <= 0) timeRemaing = 0;
@@ -323,6 +329,18 @@ void GameplayController::waveCounter(float fillPercentage) {
 
 float GameplayController::WaveProgressCounter() const {
     return timeRemaing / WaveLengthTime;
+}
+
+void GameplayController::followWindow() {
+    const auto& input = world().system<engine::Input>();
+    if (!input.backPressed() && !input.focusLost()) return;
+    if (shows(PauseMenu)) {
+        if (input.backPressed()) unpause();
+        return;
+    }
+    // A lesson's freeze, a defeat and a won battle keep what they show.
+    if (world().time().timeScale == 0 || shows(WinPanel) || shows(losePanel)) return;
+    Pause();
 }
 
 void GameplayController::Pause() {

@@ -119,6 +119,8 @@ class GameplayController : public engine::Component {
     void EnergyCounter(float fillPercentage);
     void waveCounter(float fillPercentage);
     float WaveProgressCounter() const;
+    // Esc, a lost focus or a hidden page pause a running battle; Esc on the pause menu goes on.
+    void followWindow();
     void Pause();
     void unpause();
     void RestartMission();

@@ -289,6 +289,8 @@ TEST_F(ScriptConsoleTest, LinesItCannotReadStopTheScriptWithStatus2) {
         {"load 0", "no content loaded"},
         {"spawn Marker 0 0", "no template 'Marker'"},
         {"pointer press 1 2", "expected down, move or up, got 'press'"},
+        {"window close", "expected back or blur, got 'close'"},
+        {"window back now", "unexpected 'now'"},
         {"click Box", "'Box' has no RectTransform"},
         {"store fetch k", "expected store get, set, delete or clear, got 'fetch'"},
         {"store set k x", "bad integer 'x' for value"},

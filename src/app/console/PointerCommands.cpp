@@ -1,4 +1,4 @@
-// pointer, tap, click.
+// pointer, tap, click, window.
 #include "app/console/Args.hpp"
 #include "app/console/CommandTable.hpp"
 #include "app/console/Lookup.hpp"
@@ -52,12 +52,27 @@ void click(ScriptConsole& c, Args& a) {
     tapAt(c, rect->center());
 }
 
+// What the window tells the game besides the pointer: Esc (or a phone's back), and the
+// player's attention gone (focus lost, the page hidden). At the start of the next frame.
+void window(ScriptConsole& c, Args& a) {
+    const Token& what = a.word("back or blur");
+    a.finish();
+    auto& input = c.world().system<engine::Input>();
+    if (what.text == "back")
+        input.queueBack();
+    else if (what.text == "blur")
+        input.queueFocusLost();
+    else
+        throw ScriptError("expected back or blur, got '" + what.raw + "'");
+}
+
 }  // namespace
 
 void addPointerCommands(CommandTable& table) {
     table.add("pointer", pointer);
     table.add("tap", tap);
     table.add("click", click);
+    table.add("window", window);
 }
 
 }  // namespace console
