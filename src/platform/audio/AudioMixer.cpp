@@ -15,15 +15,26 @@ float clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
 
+// Many sounds at once (a crowd dying together) may sum past full scale. Up to the knee the
+// mix passes untouched; above it the level bends smoothly toward 1 instead of clipping hard.
+float softLimit(float x) {
+    constexpr float kKnee = 0.8f;
+    const float a = std::fabs(x);
+    if (a <= kKnee) return x;
+    const float bent = kKnee + (1 - kKnee) * std::tanh((a - kKnee) / (1 - kKnee));
+    return std::copysign(bent, x);
+}
+
 // Linear interpolation between the clip's samples; silence past the end or without samples.
-float sampleAt(const AudioClip& clip, double seconds) {
+// A looping clip's last sample leads on to its first.
+float sampleAt(const AudioClip& clip, double seconds, bool loops) {
     const auto& s = clip.samples();
     if (s.empty() || clip.sampleRate() <= 0) return 0;
     const double at = seconds * clip.sampleRate();
     if (at < 0) return 0;
     const auto i = static_cast<size_t>(at);
     if (i >= s.size()) return 0;
-    const float next = i + 1 < s.size() ? s[i + 1] : 0.0f;
+    const float next = i + 1 < s.size() ? s[i + 1] : loops ? s[0] : 0.0f;
     const auto t = static_cast<float>(at - static_cast<double>(i));
     return s[i] + (next - s[i]) * t;
 }
@@ -96,10 +107,10 @@ void AudioMixer::mix(float* out, size_t frames, int rate) {
         for (size_t i = 0; i < frames; ++i) {
             double at = v.position + static_cast<double>(i) * dt;
             if (loops) at = std::fmod(at, len);
-            if (at < len) out[i] += sampleAt(*v.clip, at) * gain;
+            if (at < len) out[i] += sampleAt(*v.clip, at, loops) * gain;
         }
     }
-    for (size_t i = 0; i < frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    for (size_t i = 0; i < frames; ++i) out[i] = softLimit(out[i]);
     advance(static_cast<double>(frames) * dt);
 }
 

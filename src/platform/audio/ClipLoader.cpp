@@ -1,14 +1,17 @@
 #include "platform/audio/ClipLoader.hpp"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <set>
-#include <sstream>
+#include <system_error>
 #include <vector>
 
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/ClipRecipe.hpp"
+#include "platform/audio/RecipeReader.hpp"
+#include "platform/audio/Song.hpp"
 #include "platform/audio/WavReader.hpp"
 #include "platform/content/AssetLibrary.hpp"
 #include "platform/render/JsonFields.hpp"
@@ -17,49 +20,62 @@ namespace engine {
 
 namespace {
 
-struct WaveName {
-    const char* name;
-    ClipRecipe::Wave wave;
-};
-constexpr WaveName kWaves[] = {{"sine", ClipRecipe::Wave::Sine},
-                               {"square", ClipRecipe::Wave::Square},
-                               {"triangle", ClipRecipe::Wave::Triangle},
-                               {"saw", ClipRecipe::Wave::Saw},
-                               {"noise", ClipRecipe::Wave::Noise}};
+constexpr double kSongLoudness = -16;  // LUFS integrated; the music source plays at 0.8
 
-// A number within [min, max], or above min when min itself is excluded.
-float ranged(const JsonFields& f, const char* key, float fallback, float min, bool minIncluded,
-             float max) {
-    const float v = f.number(key, fallback);
-    if (v < min || (!minIncluded && v == min) || v > max) {
-        std::ostringstream why;
-        why << "expected a number " << (minIncluded ? "from " : "above ") << min
-            << (minIncluded ? " to " : " up to ") << max << ", found " << v;
-        f.fail(key, why.str());
-    }
-    return v;
+std::string seconds(size_t frames) {
+    return std::to_string(std::lround(double(frames) / kAudioBudgetRate)) + " s";
 }
 
-int rangedInt(const JsonFields& f, const char* key, int fallback, int min, int max) {
-    const int v = f.has(key) ? f.integer(key) : fallback;
-    if (v < min || v > max)
-        f.fail(key, "expected an integer from " + std::to_string(min) + " to " +
-                        std::to_string(max) + ", found " + std::to_string(v));
-    return v;
+// What the clips loaded so far hold, in samples.
+size_t used(const AssetLibrary& library) {
+    size_t sum = 0;
+    for (const AudioClip* c : library.all<AudioClip>()) sum += c->frames();
+    return sum;
+}
+
+// Throws before anything is made when `frames` more samples would pass the budget.
+void spend(const JsonFields& f, const char* key, size_t& spent, double frames) {
+    if (frames > double(kAudioBudgetFrames - spent))
+        f.fail(key, "this clip holds " + std::to_string(std::llround(frames)) +
+                        " samples, more than the audio budget has left (" +
+                        std::to_string(kAudioBudgetFrames - spent) + " of " +
+                        std::to_string(kAudioBudgetFrames) + ", about " +
+                        seconds(kAudioBudgetFrames) + " at 22050 Hz, for all clips together)");
+    spent += static_cast<size_t>(frames);
+}
+
+// Reads a file of the content folder; a folder, a missing file or one past `maxBytes` is the
+// clip's fault, named by its key.
+std::string readContentFile(const JsonFields& f, const char* key, const std::string& rel,
+                            const std::string& contentDir, uintmax_t maxBytes) {
+    namespace fs = std::filesystem;
+    const std::string path = contentDir.empty() ? rel : contentDir + "/" + rel;
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (ec || !fs::exists(status)) f.fail(key, "cannot read \"" + rel + "\" in the content folder");
+    if (!fs::is_regular_file(status)) f.fail(key, "\"" + rel + "\" is not a file (a folder?)");
+    const uintmax_t size = fs::file_size(path, ec);
+    if (ec) f.fail(key, "cannot read \"" + rel + "\" in the content folder");
+    if (size > maxBytes)
+        f.fail(key, "\"" + rel + "\" is " + std::to_string(size) + " bytes, more than the " +
+                        std::to_string(maxBytes) + " that the audio budget has left");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) f.fail(key, "cannot read \"" + rel + "\" in the content folder");
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 std::unique_ptr<AudioClip> fromFile(const JsonFields& f, const std::string& name,
-                                    const std::string& contentDir) {
+                                    const std::string& contentDir, size_t& spent) {
     f.allowOnly({"name", "file", "volume"});
     const std::string rel = f.string("file");
-    const float volume = ranged(f, "volume", 1, 0, true, 1);
-    const std::string path = contentDir.empty() ? rel : contentDir + "/" + rel;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) f.fail("file", "cannot read \"" + rel + "\" in the content folder");
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const auto volume = static_cast<float>(rangedNumber(f, "volume", 1, 0, 1));
+    // Eight channels of 32 bits is the widest a frame can be.
+    const uintmax_t maxBytes = uintmax_t(kAudioBudgetFrames - spent) * 32 + 4096;
+    const std::string bytes = readContentFile(f, "file", rel, contentDir, maxBytes);
     WavData wav;
     std::string why;
     if (!readWav(bytes, wav, why)) f.fail("file", rel + ": " + why);
+    spend(f, "file", spent, double(wav.samples.size()));
     if (volume != 1)
         for (float& s : wav.samples) s *= volume;
     const float length =
@@ -67,29 +83,32 @@ std::unique_ptr<AudioClip> fromFile(const JsonFields& f, const std::string& name
     return std::make_unique<AudioClip>(name, length, wav.sampleRate, std::move(wav.samples));
 }
 
-std::unique_ptr<AudioClip> fromRecipe(const JsonFields& f, const std::string& name) {
-    f.allowOnly({"name", "length", "wave", "freq", "freqEnd", "attack", "decay", "volume",
-                 "sampleRate", "seed"});
-    ClipRecipe c;
-    if (!f.has("length")) f.fail("length", "missing (give a length, or a file)");
-    c.length = ranged(f, "length", 0, 0, true, 600);
-    if (f.has("wave")) {
-        const std::string w = f.string("wave");
-        bool found = false;
-        for (const auto& k : kWaves)
-            if (w == k.name) c.wave = k.wave, found = true;
-        if (!found)
-            f.fail("wave", "unknown wave \"" + w +
-                               "\" (expected sine, square, triangle, saw or "
-                               "noise)");
-    }
-    c.freq = ranged(f, "freq", c.freq, 0, false, 20000);
-    c.freqEnd = f.has("freqEnd") ? ranged(f, "freqEnd", 0, 0, false, 20000) : 0;
-    c.attack = ranged(f, "attack", c.attack, 0, true, 600);
-    c.decay = ranged(f, "decay", 0, 0, true, 600);
-    c.volume = ranged(f, "volume", 1, 0, true, 1);
-    c.sampleRate = rangedInt(f, "sampleRate", c.sampleRate, 8000, 96000);
-    c.seed = static_cast<uint32_t>(rangedInt(f, "seed", 1, 1, 0x7fffffff));
+std::unique_ptr<AudioClip> fromSong(const JsonFields& f, const std::string& name,
+                                    const std::string& contentDir, size_t& spent) {
+    f.allowOnly({"name", "song", "volume", "loudness"});
+    if (f.has("loudness") && f.has("volume"))
+        f.fail("volume", "give a volume or a loudness, not both");
+    const std::string rel = f.string("song");
+    constexpr uintmax_t kMaxSongBytes = 1 << 20;
+    const Song song = readSong(readContentFile(f, "song", rel, contentDir, kMaxSongBytes), rel);
+    spend(f, "song", spent, double(song.frames()));
+    const auto volume = static_cast<float>(rangedNumber(f, "volume", 1, 0, 1));
+    const bool normalise = !f.has("volume");
+    const double loudness = rangedNumber(f, "loudness", kSongLoudness, -60, -1);
+    const int rate = song.sampleRate;
+    return std::make_unique<AudioClip>(name, static_cast<float>(song.seconds()), rate,
+                                       [song, volume, normalise, loudness, rate] {
+                                           std::vector<float> s = song.render();
+                                           if (normalise)
+                                               normaliseLoudness(s, rate, loudness, true);
+                                           for (float& v : s) v *= volume;
+                                           return s;
+                                       });
+}
+
+std::unique_ptr<AudioClip> fromRecipe(const JsonFields& f, const std::string& name, size_t& spent) {
+    const ClipRecipe c = readRecipe(f);
+    if (!c.voices.empty()) spend(f, "length", spent, double(c.length) * c.sampleRate);
     return std::make_unique<AudioClip>(name, c.length, c.sampleRate, c.synthesize());
 }
 
@@ -104,6 +123,7 @@ void loadClips(const nlohmann::json& doc, const std::string& file, const std::st
     // Everything is read and checked before the library sees any of it.
     std::vector<std::unique_ptr<AudioClip>> clips;
     std::set<std::string> names;
+    size_t spent = used(library);
     for (size_t i = 0; i < list.size(); ++i) {
         const JsonFields at(list[i], file, "clips/" + std::to_string(i));
         const std::string name = at.string("name");
@@ -111,7 +131,10 @@ void loadClips(const nlohmann::json& doc, const std::string& file, const std::st
         const JsonFields f(list[i], file, "clips/" + name);
         if (!names.insert(name).second) f.fail("", "a clip of this name is listed twice");
         if (library.find<AudioClip>(name)) f.fail("", "a clip of this name is already loaded");
-        clips.push_back(f.has("file") ? fromFile(f, name, contentDir) : fromRecipe(f, name));
+        if (f.has("file") && f.has("song")) f.fail("song", "give a file or a song, not both");
+        clips.push_back(f.has("file")   ? fromFile(f, name, contentDir, spent)
+                        : f.has("song") ? fromSong(f, name, contentDir, spent)
+                                        : fromRecipe(f, name, spent));
     }
     for (auto& c : clips) library.add(std::move(c));
 }

@@ -3,54 +3,44 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/Loudness.hpp"
+#include "platform/audio/Reverb.hpp"
+
 namespace engine {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-// Fade at the very end so a sound cut at its length does not click.
-constexpr double kRelease = 0.005;
-
-float waveAt(ClipRecipe::Wave w, double phase, uint32_t& noise) {
-    using W = ClipRecipe::Wave;
-    switch (w) {
-        case W::Sine:
-            return static_cast<float>(std::sin(2 * kPi * phase));
-        case W::Square:
-            return phase < 0.5 ? 1.0f : -1.0f;
-        case W::Triangle:
-            return static_cast<float>(phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase);
-        case W::Saw:
-            return static_cast<float>(2 * phase - 1);
-        case W::Noise:
-            // xorshift: the same noise on every platform.
-            noise ^= noise << 13;
-            noise ^= noise >> 17;
-            noise ^= noise << 5;
-            return static_cast<float>(noise) / 2147483648.0f - 1.0f;
-        case W::Silence:
-            break;
-    }
-    return 0;
-}
+constexpr double kPeakCeiling = -1.0;  // dBTP
+constexpr double kEndFade = 0.005;     // seconds: a sound cut at its length does not click
 }  // namespace
 
+void normaliseLoudness(std::vector<float>& samples, int rate, double target, bool integrated) {
+    const Loudness m = measureLoudness(samples, rate);
+    const double now = integrated ? m.integrated : m.maxMomentary;
+    if (!std::isfinite(now) || !std::isfinite(m.truePeak)) return;
+    const double gainDb = std::min(target - now, kPeakCeiling - m.truePeak);
+    const auto gain = static_cast<float>(std::pow(10.0, gainDb / 20));
+    for (float& s : samples) s *= gain;
+}
+
 std::vector<float> ClipRecipe::synthesize() const {
-    if (wave == Wave::Silence || sampleRate <= 0 || length <= 0) return {};
+    if (voices.empty() || sampleRate <= 0 || length <= 0) return {};
     const auto count = static_cast<size_t>(std::lround(double(length) * sampleRate));
     std::vector<float> out(count);
-    uint32_t noise = seed ? seed : 1;
-    double phase = 0;
-    const double end = freqEnd > 0 ? freqEnd : freq;
-    for (size_t i = 0; i < count; ++i) {
-        const double t = double(i) / sampleRate;
-        const double f = freq + (end - freq) * (t / length);
-        double level = attack > 0 && t < attack ? t / attack : 1.0;
-        if (decay > 0 && t > attack) level *= std::exp(-(t - attack) / decay);
-        level *= std::clamp((length - t) / kRelease, 0.0, 1.0);
-        out[i] = waveAt(wave, phase, noise) * static_cast<float>(level) * volume;
-        phase += f / sampleRate;
-        phase -= std::floor(phase);
+    for (size_t v = 0; v < voices.size(); ++v) {
+        const Voice& voice = voices[v];
+        const auto from = static_cast<size_t>(std::lround(voice.start * sampleRate));
+        if (from >= count) continue;
+        const double span = voice.length > 0 ? voice.length : length - voice.start;
+        const double gate = std::max(0.0, span - voice.fade());
+        const uint32_t noise = voice.seed ? voice.seed : seed + static_cast<uint32_t>(v) * 7919u;
+        voice.render(out.data() + from, count - from, sampleRate, voice.freq, gate, 1, noise);
     }
+    addReverb(out, sampleRate, reverb, reverbTime, false);
+    for (size_t i = 0; i < count; ++i) {
+        const double left = (length - double(i) / sampleRate) / kEndFade;
+        out[i] *= volume * static_cast<float>(std::clamp(left, 0.0, 1.0));
+    }
+    if (normalise) normaliseLoudness(out, sampleRate, loudness, false);
     return out;
 }
 

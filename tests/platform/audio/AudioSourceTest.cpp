@@ -159,7 +159,27 @@ TEST_F(AudioSourceTest, MixClipsToFullScaleAndClampsVolumes) {
     EXPECT_FLOAT_EQ(mixer().listenerVolume(), 1.0f);
     float out[2];
     mixer().mix(out, 2, 10);
-    EXPECT_FLOAT_EQ(out[0], 1.0f);
+    // Two full-scale voices: the sum bends to just under full scale, it does not pass it.
+    EXPECT_LE(out[0], 1.0f);
+    EXPECT_GT(out[0], 0.999f);
+    a.stop();
+    // Up to the knee the mix is exact; beyond it, louder stays louder.
+    const float in[] = {0.5f, 0.8f, 0.9f, 1.2f, 3.0f};
+    float last = 0;
+    for (float v : in) {
+        const AudioClip c = constantClip("c", v, 1.0f);
+        auto& s = source("S", &c);
+        s.play();
+        float o[1];
+        mixer().mix(o, 1, 10);
+        s.stop();
+        if (v <= 0.8f) {
+            EXPECT_FLOAT_EQ(o[0], v);
+        }
+        EXPECT_GT(o[0], last) << v;
+        EXPECT_LE(o[0], 1.0f) << v;
+        last = o[0];
+    }
 }
 
 struct DeviceBackend : AudioBackend {

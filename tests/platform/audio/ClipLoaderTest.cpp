@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/audio/AudioClip.hpp"
+#include "platform/audio/Loudness.hpp"
 #include "platform/content/AssetLibrary.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/services/TempDir.hpp"
@@ -126,6 +128,8 @@ TEST(ClipLoaderTest, BadClipsNameFileClipAndFieldAndLoadNothing) {
     TempDir dir;
     dir.write("junk.wav", "RIFF....WAVEjunk");
     dir.write("adpcm.wav", wav(2, 4, 1, 8000, {}));
+    dir.write("bad.song", "instrument lead\ntrack leed: c4\n");
+    std::filesystem::create_directory(dir.path() + "/folder.wav");
     const json good = {{"name", "good"}, {"length", 0.1}};
     struct Case {
         json doc;
@@ -166,6 +170,43 @@ TEST(ClipLoaderTest, BadClipsNameFileClipAndFieldAndLoadNothing) {
         {{{"clips", {good, {{"name", "b"}, {"file", "a.wav"}, {"length", 1}}}}},
          "clips/b/length",
          "unknown key"},
+        {{{"clips", {good, {{"name", "b"}, {"file", "folder.wav"}}}}},
+         "clips/b/file",
+         "not a file"},
+        {{{"clips", {good, {{"name", "b"}, {"length", 1}, {"sampleRate", 4294989346}}}}},
+         "clips/b/sampleRate",
+         "from 8000 to 96000, found 4294989346"},
+        {{{"clips", {good, {{"name", "b"}, {"length", 1}, {"voices", json::array()}}}}},
+         "clips/b/voices",
+         "at least one"},
+        {{{"clips", {good, {{"name", "b"}, {"length", 1}, {"voices", {{{"filter", "notch"}}}}}}}},
+         "clips/b/voices/0/filter",
+         "unknown filter \"notch\" (expected lowpass, highpass, bandpass)"},
+        {{{"clips", {good, {{"name", "b"}, {"length", 1}, {"voices", {{{"sustain", 1.5}}}}}}}},
+         "clips/b/voices/0/sustain",
+         "from 0 to 1"},
+        {{{"clips", {good, {{"name", "b"}, {"length", 1}, {"voices", {{{"start", 2}}}}}}}},
+         "clips/b/voices/0/start",
+         "after the clip's length"},
+        {{{"clips", {good, {{"name", "b"}, {"length", 1}, {"voices", {1}}}}}},
+         "clips/b/voices/0",
+         "expected an object"},
+        {{{"clips",
+           {good,
+            {{"name", "b"}, {"length", 1}, {"voices", {{{"wave", "saw"}}}}, {"wave", "saw"}}}}},
+         "clips/b/wave",
+         "unknown key"},
+        {{{"clips",
+           {good,
+            {{"name", "b"}, {"length", 1}, {"wave", "saw"}, {"volume", 0.5}, {"loudness", -20}}}}},
+         "clips/b/volume",
+         "not both"},
+        {{{"clips", {good, {{"name", "b"}, {"song", "none.song"}}}}},
+         "clips/b/song",
+         "cannot read"},
+        {{{"clips", {good, {{"name", "b"}, {"song", "bad.song"}}}}},
+         "line 2",
+         "unknown instrument"},
     };
     for (const auto& c : cases) {
         AssetLibrary lib;
@@ -173,7 +214,7 @@ TEST(ClipLoaderTest, BadClipsNameFileClipAndFieldAndLoadNothing) {
             loadClips(c.doc, "sounds.json", dir.path(), lib);
             ADD_FAILURE() << "accepted " << c.doc.dump();
         } catch (const ContentError& e) {
-            EXPECT_EQ(e.file(), "sounds.json");
+            EXPECT_EQ(e.file(), c.field.starts_with("line") ? "bad.song" : "sounds.json");
             EXPECT_EQ(e.field(), c.field) << e.what();
             EXPECT_NE(e.why().find(c.why), std::string::npos) << e.what();
         }
@@ -186,6 +227,63 @@ TEST(ClipLoaderTest, NameAlreadyInTheLibraryIsRefused) {
     loadOne(lib, {{"name", "a"}, {"length", 1}});
     EXPECT_THROW(loadOne(lib, {{"name", "a"}, {"length", 2}}), ContentError);
     EXPECT_FLOAT_EQ(lib.find<AudioClip>("a")->length(), 1.0f);
+}
+
+// Fifteen clips at the longest length and highest rate once took gigabytes and seconds to load;
+// now the first one past the budget is refused before anything is synthesised.
+TEST(ClipLoaderTest, ClipsBeyondTheAudioBudgetAreRefusedBeforeTheyAreMade) {
+    json huge = json::array();
+    for (int i = 0; i < 15; ++i)
+        huge.push_back({{"name", "c" + std::to_string(i)},
+                        {"length", 600},
+                        {"wave", "noise"},
+                        {"sampleRate", 96000}});
+    AssetLibrary lib;
+    try {
+        loadClips(json{{"clips", huge}}, "big.json", "", lib);
+        ADD_FAILURE() << "accepted 15 clips of ten minutes";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.field(), "clips/c0/length");
+        EXPECT_NE(e.why().find("audio budget"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(lib.size(), 0u);
+
+    // The budget counts every file: what one file spent, the next cannot.
+    const double part = 0.6 * double(kAudioBudgetFrames) / 96000;
+    loadOne(lib, {{"name", "a"}, {"length", part}, {"wave", "sine"}, {"sampleRate", 96000}});
+    EXPECT_THROW(
+        loadOne(lib, {{"name", "b"}, {"length", part}, {"wave", "sine"}, {"sampleRate", 96000}}),
+        ContentError);
+    EXPECT_EQ(lib.size(), 1u);
+    // A silent clip holds no samples and costs nothing.
+    loadOne(lib, {{"name", "pause"}, {"length", 600}});
+}
+
+TEST(ClipLoaderTest, LayeredVoicesStartLateFilterAndReachTheirLoudness) {
+    AssetLibrary lib;
+    // A low thump, then a filtered noise tail from 0.1 s.
+    const auto& c = loadOne(
+        lib,
+        {{"name", "layered"},
+         {"length", 0.4},
+         {"sampleRate", 8000},
+         {"loudness", -20},
+         {"voices",
+          {{{"wave", "sine"}, {"freq", 120}, {"freqEnd", 50}, {"curve", "exp"}, {"length", 0.08}},
+           {{"wave", "noise"},
+            {"start", 0.1},
+            {"filter", "lowpass"},
+            {"cutoff", 800},
+            {"decay", 0.05}}}}});
+    const auto& s = c.samples();
+    ASSERT_EQ(s.size(), 3200u);
+    EXPECT_GT(peak(s, 0, 600), 0.05f);
+    EXPECT_LT(peak(s, 680, 800), 1e-4f) << "the thump ends at 0.08 s; nothing sounds until 0.1 s";
+    EXPECT_GT(peak(s, 800, 1200), 0.02f);
+    const Loudness m = measureLoudness(s, 8000);
+    EXPECT_LE(m.truePeak, -1.0 + 1e-6);
+    // At the target, unless the peak ceiling held it lower.
+    EXPECT_TRUE(std::fabs(m.maxMomentary + 20) < 0.1 || m.truePeak > -1.01) << m.maxMomentary;
 }
 
 }  // namespace
