@@ -265,7 +265,7 @@ def settings_window():
     for i, (dialog, label, _, _, _) in enumerate(RESETS):
         kids.append(caption_button(label.replace(" ", "") + "Button", (1220, 260 + 170 * i, 400, 130),
                                    SCREEN, "ButtonResetDanger", [P + "Open " + UI + "/" + dialog],
-                                   label, 34, left=100))
+                                   label, 30, left=95))
     kids.append(text("Note", (260, 800, 1400, 60), SCREEN,
                      "Each reset asks first and says what will be lost.", 34, BROWN))
     return window("Settings", "Settings", kids)
@@ -293,11 +293,16 @@ def level_pages():
         dx, dy = q[0] - p[0], q[1] - p[1]
         n = math.hypot(dx, dy) or 1
         return samples[i], (-dy / n, dx / n)
+    # Five rows from the castle up to the goblin lands, each the other way round, nudged
+    # towards the road so that the path still reads.
     spots = []
     for k in range(PER_PAGE):
-        (x, y), (nx, ny) = at(0.09 + 0.84 * k / (PER_PAGE - 1))
-        side = 85 if k % 2 else -85
-        spots.append((x + nx * side, y + ny * side))
+        r, c = divmod(k, 5)
+        if r % 2:
+            c = 4 - c
+        x, y = 420 + 270 * c, 930 - 172 * r
+        (rx, ry), _ = at(k / (PER_PAGE - 1))
+        spots.append((x + (rx - x) * 0.15, y + (ry - y) * 0.15))
 
     pages = []
     for page in range(MISSIONS // PER_PAGE):
@@ -324,12 +329,12 @@ def level_pages():
             kids.append(button("NextButton", (1710, 465, 150, 150), SCREEN, "ButtonPageNext",
                                [P + "Hide " + here, P + "Open " + UI + "/Levels/Page%d" % (page + 2)]))
         for d in range(MISSIONS // PER_PAGE):
-            kids.append(image("Dot%d" % (d + 1), (860 + 44 * d, 1000, 40, 40), SCREEN,
+            kids.append(image("Dot%d" % (d + 1), (860 + 44 * d, 1025, 40, 40), SCREEN,
                               "PageDotOn" if d == page else "PageDotOff"))
         pages.append(obj("Page%d" % (page + 1), (0, 0) + SCREEN, SCREEN, children=kids, active=page == 0))
     return obj("Levels", (0, 0) + SCREEN, active=False, children=[
         obj("Map", (0, 0) + SCREEN, SCREEN, [{"type": "Image", "sprite": "LevelMap"}])] + pages + [
-        button("BackButton", (60, 40, 150, 150), SCREEN, "ButtonBack", [P + "Close " + UI + "/Levels"])])
+        button("BackButton", (1560, 30, 150, 150), SCREEN, "ButtonBack", [P + "Close " + UI + "/Levels"])])
 
 
 # Upgrade window.
@@ -355,7 +360,8 @@ def shop_row(page, i, icon, name, stats, price, buy, calls, caption=None, compac
                 text(caption or "Caption", (110, 8, 200, 52), (320, 130), "" if caption else "Upgrade",
                      30, WHITE)]),
             text(price, (bx + 110, by + 58, 200, 64), (w, h), "", 40, WHITE)]
-    return obj("Row%d" % (i + 1), (ROW_X, y, w, h), SCREEN, children=kids), "%s/Row%d/" % (page, i + 1)
+    return (image("Row%d" % (i + 1), (ROW_X, y, w, h), SCREEN, "ShopRowCompact" if compact else "ShopRow",
+                  children=kids), "%s/Row%d/" % (page, i + 1))
 
 
 def page_tabs():
@@ -363,13 +369,11 @@ def page_tabs():
             ("TowerTab", "ShopTabTowerIdle", "OpenTowerUpgradeMenu", "Towers"),
             ("TroopTab", "ShopTabTroopIdle", "OpenTroopUpgradeMenu", "Troops"),
             ("MagicTab", "ShopTabMagicIdle", "OpenMagicUpgradeMenu", "Magic")]
-    return [button(n, (560 + 260 * i, 0, 240, 150), SCREEN, s, [M + op], [
-        text("Caption", (0, 92, 240, 50), (240, 150), words, 34, WHITE)]) for i, (n, s, op, words) in enumerate(tabs)]
+    return [button(n, (560 + 260 * i, 0, 240, 150), SCREEN, s, [M + op]) for i, (n, s, op, _) in enumerate(tabs)]
 
 
 def shown_tab(i, sprite, words):
-    return image("ShownTab", (560 + 260 * i, 0, 240, 150), SCREEN, sprite, children=[
-        text("Caption", (0, 92, 240, 50), (240, 150), words, 34, BROWN)])
+    return image("ShownTab", (560 + 260 * i, 0, 240, 150), SCREEN, sprite)
 
 
 def castle_page():
@@ -474,7 +478,7 @@ def upgrade_window():
         page_tabs() + [castle_page(), tower_page(), troop_page(), magic_page(),
                        tap_to_close("Message", (360, 835, 1200, 240), "PurchaseMessage", "", 38,
                                     (240, 20, 890, 200), where=u),
-                       caption_button("GoToShopButton", (190, 880, 150, 150), SCREEN, "ButtonCoins",
+                       caption_button("GoToShopButton", (1580, 880, 150, 150), SCREEN, "ButtonCoins",
                                       [M + "openIAPShop"], "", 10, active=False),
                        button("CloseButton", (1740, 10, 150, 150), SCREEN, "ButtonClose", [M + "closeUpgradeMenu"])])
 
@@ -607,10 +611,10 @@ def menu_scene():
             {"type": "PanelSwitch"}],
          "children": [{"template": "MenuMusic"}]},
         {"name": UI, "components": [{"type": "Canvas"}], "children":
-            main_screen() + [stats_window(), settings_window(), level_pages(), upgrade_window(),
+            main_screen() + [warning, stats_window(), settings_window(), level_pages(), upgrade_window(),
                              challenges, coin_shop()] +
             [confirm(d, op, yes, lines) for d, _, op, yes, lines in RESETS + [HARD]] +
-            [warning, coins, loading(UI)]}]}
+            [coins, loading(UI)]}]}
 
 
 # ---------------------------------------------------------------------------------------------
