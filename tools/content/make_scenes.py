@@ -660,7 +660,11 @@ def manifest():
               '    ["Enemy", "Enemy"],', '    ["Troop", "Troop"],', '    ["Field", "Field"],',
               '    ["Field", "Default"],', '    ["Field", "Enemy"],', '    ["Field", "Troop"]', "  ],",
               '  "art": "art",',
-              '  "animators": [', '    "anim/PipelineBlink.json"', "  ],",
+              '  "animators": [']
+    graphs = sorted(os.path.relpath(os.path.join(d, f), CONTENT)
+                    for d, _, files in os.walk(os.path.join(CONTENT, "anim")) for f in files if f.endswith(".json"))
+    lines += ['    "%s"%s' % (g, "," if i < len(graphs) - 1 else "") for i, g in enumerate(graphs)]
+    lines += ["  ],",
               '  "clips": [', '    "audio/combat.json",', '    "audio/ui.json",', '    "audio/events.json",',
               '    "audio/music.json"', "  ],",
               '  "templates": "templates"', "}"]
