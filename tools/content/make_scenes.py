@@ -623,10 +623,68 @@ def menu_scene():
 CLIPS = {"shot": "swish_1"}
 
 
+# The placeholder battle's HUD dressed in the game's HUD art: name -> (sprite, width, height).
+BUTTON = 110
+HUD_ART = {
+    "PlayerButton": ("BuyArcher", BUTTON, BUTTON), "PlayerBoughtImage": ("IconCheck", BUTTON, BUTTON),
+    "AttackButton": ("StanceAttack", BUTTON, BUTTON), "DefendButton": ("StanceDefend", BUTTON, BUTTON),
+    "CancelButton": ("PanelClose", BUTTON, BUTTON), "PauseButton": ("PauseButton", 100, 100),
+    "TowerPanelButton": ("TowerButton", BUTTON, BUTTON), "TroopPanelButton": ("TroopButton", BUTTON, BUTTON),
+    "ArcherButton": ("BuyTowerArcher", 100, 100), "CrossBowButton": ("BuyTowerCrossbow", 100, 100),
+    "LongBowButton": ("BuyTowerLongbow", 100, 100), "RedButton": ("BuyTowerRed", 100, 100),
+    "CrossBowLock": ("HudLock", 100, 100), "LongBowLock": ("HudLock", 100, 100), "RedLock": ("HudLock", 100, 100),
+    "Troop1Button": ("BuyTroop1", 100, 100), "Troop2Button": ("BuyTroop2", 100, 100),
+    "Troop3Button": ("BuyTroop3", 100, 100), "Troop4Button": ("BuyTroop4", 100, 100),
+    "Troop2Lock": ("HudLock", 100, 100), "Troop3Lock": ("HudLock", 100, 100), "Troop4Lock": ("HudLock", 100, 100),
+    "CoolDown": ("SpellCooldown", 100, 100), "Overlay": ("SpellCooldown", BUTTON, BUTTON),
+    "Energy Ball": ("IconEnergy", 120, 120), "CloseButton": ("PanelClose", 100, 100),
+    "Life Full": ("HealthBarFill", 466, 44), "WaveLength": ("WaveBarFill", 466, 44),
+    "PauseMenu": ("PausePanel", 760, 620), "ResumeButton": ("ResumeButton", 440, 130),
+    "WinPanel": ("WinPanel", 1000, 760), "LosePanel": ("LosePanel", 1000, 760),
+    "BackToMenuButton": ("MenuButton", 360, 106), "ContinueButton": ("NextButton", 360, 106),
+    "AdButton": ("AdButton", 228, 90),
+}
+SPELLS = {"Fire": "FireWall", "Time": "SlowTime", "TroopBoost": "TroopBoost", "StoneWall": "RockFall",
+          "Energy": "Energy"}
+CAPTIONS = {"ResumeButton": "Resume", "RestartButton": "Restart", "MenuButton": "Menu",
+            "BackToMenuButton": "Menu", "ContinueButton": "Next"}
+
+
+def dress(o, parent=""):
+    name = o.get("name", "")
+    art = HUD_ART.get(name)
+    if name in ("RestartButton", "MenuButton") and parent in ("PauseMenu", "LosePanel"):
+        art = (name, 440, 130) if parent == "PauseMenu" else (name, 360, 106)
+    if name[:2] in ("S1", "S2") and name[2:] in SPELLS:
+        art = ("SpellSlot%s%s" % (name[1], SPELLS[name[2:]]), BUTTON, BUTTON)
+    for c in o.get("components", []):
+        if c["type"] == "RectTransform" and art:
+            c["sizeDelta"] = [art[1], art[2]]
+        if c["type"] == "Image" and art:
+            c["sprite"] = art[0]
+        if c["type"] == "Image" and name == "Backdrop":
+            c["color"] = [0.1, 0.07, 0.05, 0.35]
+        if c["type"] == "Text":
+            big = parent in ("WinPanel", "LosePanel") or name in ("CoinCounter", "PercentageText")
+            c.update({"fontSize": 40 if big else 20, "alignment": "MiddleCenter",
+                      "color": BROWN if parent in ("WinPanel", "LosePanel") else WHITE})
+            if name == "Label":
+                c["text"] = ""  # the art says what the button is
+    kids = o.get("children", [])
+    for k in kids:
+        dress(k, name)
+    if name in CAPTIONS and art:
+        kids.append(text("Caption", (0, 0, art[1], art[2]), (art[1], art[2]), CAPTIONS[name], 44, WHITE))
+        o["children"] = kids
+
+
 def battle():
     with open(os.path.join(FIXTURE, "scenes", "Battle.json")) as f:
         scene = json.load(f)
     scene["objects"] = [o for o in scene["objects"] if o["name"] != "Profile"]
+    for o in scene["objects"]:
+        if o["name"] == "HUD":
+            dress(o)
     scene["objects"][1:1] = profile + [{"template": "BattleMusic"}]
     templates = {}
     folder = os.path.join(FIXTURE, "templates")
