@@ -123,6 +123,9 @@ def story_scene():
                            [to_menu], "Menu", 52)], False)])
     # The memorial line is the second ending page's text (TextScript writes it).
     ending["children"][1]["children"][3]["name"] = "Memorial"
+    # The picture's own plate (at 340,60 of 1280 x 720, here drawn at 0.9).
+    ending["children"][1]["children"].insert(4, text("Heading", (690, 84, 540, 108), SCREEN,
+                                                     "Hillhold remembers", 48))
     return {"objects": [camera] + profile + [
         {"name": "Story", "components": [
             loader(STORY, {"Lock": STORY + "/Opening", "currentLevel": 1}),
@@ -176,7 +179,7 @@ def main_screen():
         caption_button("StartButton", (220, 480, 520, 160), SCREEN, "ButtonLargeGreen",
                        ["Menu:LevelController.LoadNextMission"], "Play", 72, left=140),
         caption_button("HardModeButton", (220, 480, 520, 160), SCREEN, "ButtonHardMode",
-                       [P + "Open " + UI + "/ConfirmHardMode"], "Hard mode", 56, left=130,
+                       [P + "Open " + UI + "/ConfirmHardMode"], "Hard mode", 50, left=120,
                        active=False)]
     badge = image("Badge", (100, -20, 100, 100), (150, 150), "Badge", active=False, children=[
         text("Count", (0, 0, 100, 100), (100, 100), "0", 48, WHITE)])
