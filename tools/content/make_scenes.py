@@ -512,9 +512,14 @@ def card(page, name, kind, number, score, reward, icon, words, slot):
     kids = [image("Icon", (45, 48, 110, 110), wh, icon),
             text("Title", (200, 20, 262, 120), wh, words, 30, BROWN, "MiddleLeft"),
             text("Reward", (200, 148, 262, 32), wh, reward_text, 24, WHITE),
-            button("Claim", (466, 48, 240, 124), wh, "ChallengeClaim",
-                   [path + ":ChallengeController.Claim", "Menu:ChallengeRefresher.UpdateChallenges"],
-                   [text("Caption", (95, 0, 140, 124), (240, 124), "Claim", 34, WHITE)], active=False),
+            # The whole card takes the press while it can be claimed: the claim plate alone
+            # would be too small a target at the card's scale.
+            obj("Claim", (0, 0) + wh, wh, [
+                {"type": "Image", "color": [1, 1, 1, 0]},
+                {"type": "Button", "onClick": [path + ":ChallengeController.Claim",
+                                               "Menu:ChallengeRefresher.UpdateChallenges"]}], [
+                image("Plate", (466, 48, 240, 124), wh, "ChallengeClaim", children=[
+                    text("Caption", (95, 0, 140, 124), (240, 124), "Claim", 34, WHITE)])], active=False),
             image("Done", (496, 20, 180, 180), wh, "ChallengeDone", active=False)]
     return obj(name, centred(cx, cy, 720, 220), SCREEN, [
         {"type": "Image", "sprite": "ChallengeCard", "raycastTarget": False},
