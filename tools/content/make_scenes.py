@@ -362,7 +362,7 @@ def shop_row(page, i, icon, name, stats, price, buy, calls, caption=None, compac
             button(buy, (bx, by, 320, 130), (w, h), "BuyButton", calls, [
                 text(caption or "Caption", (110, 8, 200, 52), (320, 130), "" if caption else "Upgrade",
                      30, WHITE)]),
-            text(price, (bx + 110, by + 58, 200, 64), (w, h), "", 40, WHITE)]
+            text(price, (bx + 110, by + 52, 200, 70), (w, h), "", 40, BROWN)]
     return (image("Row%d" % (i + 1), (ROW_X, y, w, h), SCREEN, "ShopRowCompact" if compact else "ShopRow",
                   children=kids), "%s/Row%d/" % (page, i + 1))
 
