@@ -686,6 +686,36 @@ def dress(o, parent=""):
         o["children"] = kids
 
 
+# Stand-ins from the game's icons for the placeholder battle's world, until its own art comes
+# with the campaign: object or template name -> (sprite, colour).
+GREEN, OLIVE, MOSS, RED = [0.55, 0.8, 0.35, 1], [0.75, 0.8, 0.3, 1], [0.4, 0.65, 0.3, 1], [1, 0.45, 0.35, 1]
+STAND_INS = {
+    "GoblinA": ("IconSkull", GREEN), "GoblinB": ("IconSkull", OLIVE), "GoblinC": ("IconSkull", MOSS),
+    "GoblinBoss": ("IconSkull", RED), "Guard": ("IconTroop1", None), "Troop1": ("IconTroop1", None),
+    "Troop2": ("IconTroop2", None), "Troop3": ("IconTroop3", None), "Troop4": ("IconTroop4", None),
+    "ArcherTower": ("IconTowerArcher", None), "CrossbowTower": ("IconTowerCrossbow", None),
+    "LongbowTower": ("IconTowerLongbow", None), "RedTower": ("IconTowerRed", None),
+    "Coin": ("IconCoin", None), "EnergyDrop": ("IconEnergy", None), "Stone": ("IconRockFall", None),
+    "BigStone": ("IconRockFall", None), "PlayerArrow": ("PageDotOn", None), "TowerArrow": ("PageDotOn", None),
+    "TowerBolt": ("PageDotOn", None), "LongArrow": ("PageDotOn", None), "RedBolt": ("PageDotOn", RED),
+    "Player": ("IconTurret", None), "Crosshair": ("IconCross", None), "Fire": ("IconFireWall", None),
+    "TrapWall": ("IconFireWall", [0.8, 0.5, 0.9, 1]), "Point1": ("PageDotOff", None),
+    "Point2": ("PageDotOff", None), "Point3": ("PageDotOff", None), "Point4": ("PageDotOff", None),
+    "Point5": ("PageDotOff", None),
+}
+
+
+def stand_in(o):
+    art = STAND_INS.get(o.get("name"))
+    for c in o.get("components", []):
+        if c["type"] == "SpriteRenderer" and art:
+            c["sprite"] = art[0]
+            if art[1]:
+                c["color"] = art[1]
+    for k in o.get("children", []):
+        stand_in(k)
+
+
 def battle():
     with open(os.path.join(FIXTURE, "scenes", "Battle.json")) as f:
         scene = json.load(f)
@@ -693,6 +723,12 @@ def battle():
     for o in scene["objects"]:
         if o["name"] == "HUD":
             dress(o)
+        else:
+            stand_in(o)
+    # The menu's hills behind the field, mirrored so that their castle stands where ours does.
+    scene["objects"].insert(1, {"name": "Field", "components": [
+        {"type": "SpriteRenderer", "sprite": "MenuBackground", "sortingLayerName": "Background",
+         "flipX": True}]})
     scene["objects"][1:1] = profile + [{"template": "BattleMusic"}]
     templates = {}
     folder = os.path.join(FIXTURE, "templates")
@@ -702,6 +738,7 @@ def battle():
         for old, new in CLIPS.items():
             raw = raw.replace('"audioClip": "%s"' % old, '"audioClip": "%s"' % new)
         templates[name] = json.loads(raw)
+        stand_in(templates[name])
     return scene, templates
 
 
