@@ -72,7 +72,7 @@ bool readWav(std::string_view b, WavData& out, std::string& why) {
     out.sampleRate = rate;
     out.samples.assign(data.size() / frame, 0.0f);
     for (size_t i = 0; i < out.samples.size(); ++i) {
-        float sum = 0;
+        double sum = 0;  // ten channels near the float limit would overflow a float sum
         for (int c = 0; c < channels; ++c) {
             const float v =
                 sampleOf(data, i * frame + static_cast<size_t>(c) * width, bits, isFloat);
@@ -82,9 +82,9 @@ bool readWav(std::string_view b, WavData& out, std::string& why) {
                 out.samples.clear();
                 return false;
             }
-            sum += v;
+            sum += static_cast<double>(v);
         }
-        out.samples[i] = sum / static_cast<float>(channels);
+        out.samples[i] = static_cast<float>(sum / channels);
     }
     return true;
 }
