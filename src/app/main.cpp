@@ -8,6 +8,8 @@
 #include <string>
 
 #include "app/console/ScriptRun.hpp"
+#include "app/replay/ReplayRun.hpp"
+#include "app/sim/SimCommand.hpp"
 #ifdef HILLHOLD_HAVE_SDL
 #include "app/desktop/DesktopApp.hpp"
 #endif
@@ -87,6 +89,18 @@ int main(int argc, char** argv) {
     CLI::App* demo = app.add_subcommand("demo", "run the headless demo and print what happened");
     common(demo);
 
+    sim::SimOptions simOptions;
+    CLI::App* sim = sim::addSimCommand(app, simOptions);
+
+    replay::ReplayRun replayRun;
+    CLI::App* replay = app.add_subcommand(
+        "replay", "play a recorded session headless and print the hash of its end state");
+    replay->add_option("FILE", replayRun.file, "the replay")->required();
+    replay->add_option("--content", replayRun.contentDir,
+                       "content folder (default: the replay's own, else ./content)");
+    replay->add_option("--stop-at", replayRun.stopAt,
+                       "stop after this many frames and read console commands from stdin");
+
     // Without a subcommand: the window's, or the demo's when there is no display.
     app.add_option("--content", content, "content folder (default: ./content)");
     app.add_option("--data-dir", dataDir,
@@ -100,6 +114,9 @@ int main(int argc, char** argv) {
 #endif
 
     CLI11_PARSE(app, argc, argv);
+
+    if (*sim) return sim::runSim(simOptions, sourceTree().string(), std::cout, std::cerr);
+    if (*replay) return replayRun.run(std::cin, std::cout, std::cerr);
 
     if (!*script && !*demo) {
         if (!haveDisplay()) {

@@ -1,0 +1,75 @@
+#include "app/replay/ReplayRun.hpp"
+
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "app/console/ScriptConsole.hpp"
+#include "app/console/StateHash.hpp"
+#include "app/replay/SessionRecorder.hpp"
+#include "platform/content/ContentError.hpp"
+#include "platform/scene/World.hpp"
+
+namespace replay {
+
+namespace {
+
+constexpr const char* kContentLine = "# content: ";
+
+void printHash(console::ScriptConsole& c) {
+    console::StateHash h;
+    h.addWorld(c.world());
+    c.out() << "frame " << c.world().time().frameCount << "\n"
+            << "hash = " << h.hex() << "\n";
+}
+
+// "frames N" as N, else -1.
+long long framesOf(const std::string& line) {
+    std::istringstream words(line);
+    std::string word;
+    long long n = -1;
+    if (words >> word && word == "frames" && words >> n) return n;
+    return -1;
+}
+
+}  // namespace
+
+int ReplayRun::run(std::istream& consoleIn, std::ostream& out, std::ostream& err) const {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    if (!in.eof() || lines.empty() || lines.front() != SessionRecorder::kHeader) {
+        err << "cannot read the replay " << file << ": expected a file that starts with '"
+            << SessionRecorder::kHeader << "'\n";
+        return console::ScriptConsole::kScriptError;
+    }
+    std::string content = contentDir;
+    if (content.empty() && lines.size() > 1 && lines[1].rfind(kContentLine, 0) == 0)
+        content = lines[1].substr(std::string(kContentLine).size());
+    if (content.empty()) content = "content";
+
+    console::ScriptConsole c(out);
+    try {
+        c.loadContent(content);
+    } catch (const engine::ContentError& e) {
+        err << e.what() << "\n";
+        return console::ScriptConsole::kScriptError;
+    }
+    int number = 0;
+    for (const std::string& line : lines) {
+        ++number;
+        const long long n = framesOf(line);
+        const long long done = static_cast<long long>(c.world().time().frameCount);
+        if (stopAt >= 0 && n >= 0 && done + n >= stopAt) {
+            c.runFrames(stopAt - done);
+            printHash(c);
+            return c.run(consoleIn);
+        }
+        if (!c.runLine(line, number)) return console::ScriptConsole::kScriptError;
+    }
+    printHash(c);
+    return c.status();
+}
+
+}  // namespace replay
