@@ -17,11 +17,20 @@ namespace {
 
 constexpr const char* kContentLine = "# content: ";
 
-void printHash(console::ScriptConsole& c) {
+std::string printHash(console::ScriptConsole& c) {
     console::StateHash h;
     h.addWorld(c.world());
     c.out() << "frame " << c.world().time().frameCount << "\n"
             << "hash = " << h.hex() << "\n";
+    return "frame " + std::to_string(c.world().time().frameCount) + " hash " + h.hex();
+}
+
+// What the recording's end line says, "frame N hash H", or "".
+std::string recordedEnd(const std::vector<std::string>& lines) {
+    const std::string end = SessionRecorder::kEndLine;
+    for (const std::string& line : lines)
+        if (line.rfind(end, 0) == 0) return "frame " + line.substr(end.size());
+    return "";
 }
 
 // "frames N" as N, else -1.
@@ -68,8 +77,15 @@ int ReplayRun::run(std::istream& consoleIn, std::ostream& out, std::ostream& err
         }
         if (!c.runLine(line, number)) return console::ScriptConsole::kScriptError;
     }
-    printHash(c);
-    return c.status();
+    const std::string played = printHash(c);
+    const std::string recorded = recordedEnd(lines);
+    if (recorded.empty() || c.status() != console::ScriptConsole::kPassed) return c.status();
+    if (recorded == played) {
+        out << "the same as recorded\n";
+        return console::ScriptConsole::kPassed;
+    }
+    out << "DIFFERS from the recording: " << recorded << "\n";
+    return console::ScriptConsole::kExpectFailed;
 }
 
 }  // namespace replay

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/console/StateHash.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/services/SettingsStore.hpp"
@@ -69,6 +70,12 @@ void SessionRecorder::frame(double dt) {
 void SessionRecorder::line(const std::string& text) {
     flushFrames();
     text_ += text + "\n";
+}
+
+void SessionRecorder::finish() {
+    console::StateHash h;
+    h.addWorld(world_);
+    line(std::string(kEndLine) + std::to_string(world_.time().frameCount) + " hash " + h.hex());
 }
 
 std::string SessionRecorder::text() const {

@@ -31,6 +31,11 @@ class SessionRecorder {
     // load by the runner, a setting of the test advertisement service).
     void line(const std::string& text);
 
+    // Closes the replay with the frame count and the hash of the world's state (the one
+    // `hillhold replay` prints), so that a replay can tell whether it came out the same.
+    void finish();
+    static constexpr const char* kEndLine = "# end: frame ";
+
     // The replay so far.
     std::string text() const;
     // Writes it; false (with the reason in `problem`) when the file cannot be written.

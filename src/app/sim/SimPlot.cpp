@@ -13,21 +13,22 @@ namespace {
 // right of its mission.
 constexpr const char* kScript = R"gp(set datafile separator ","
 set terminal pngcairo size 1200,600 font "DejaVu Sans,11"
-set key top left
+set key outside right top
 set grid ytics
 set xlabel "mission (retries to the right)"
 set ylabel "castle damage (% of the life bar)"
 set y2label "coins earned"
-set yrange [0:105]
+set yrange [0:112]
+set xtics 1
 set y2range [0:*]
 set ytics nomirror
 set y2tics
 set offsets 0.5, 0.5, 0, 0
 x(m, a) = m + 0.18 * (a - 1)
 plot file using (x($1,$2)):(strcol(3) eq "won" ? $5 : 1/0) with linespoints lw 2 pt 7 lc rgb "#1f77b4" title "castle damage (won)", \
-     file using (x($1,$2)):(strcol(3) eq "won" ? $7 : 1/0) axes x1y2 with linespoints lw 2 pt 5 lc rgb "#2ca02c" title "coins earned (won)", \
+     file using (x($1,$2)):7 axes x1y2 with linespoints lw 2 pt 5 lc rgb "#2ca02c" title "coins earned", \
      file using (x($1,$2)):(strcol(3) eq "lost" ? $5 : 1/0) with points pt 2 ps 2 lw 2 lc rgb "#d62728" title "lost attempt", \
-     file using (x($1,$2)):($13 == 1 && $2 == 1 ? 102 : 1/0) with points pt 9 ps 2 lc rgb "#9467bd" title "boss mission"
+     file using (x($1,$2)):($13 == 1 && $2 == 1 ? 107 : 1/0) with points pt 9 ps 2 lc rgb "#9467bd" title "boss mission"
 )gp";
 
 std::string shellQuoted(const std::string& s) {
