@@ -111,6 +111,9 @@ int main(int argc, char** argv) {
     desktop::DesktopOptions window;
     app.add_option("--frames", window.frames, "close the window after this many frames");
     app.add_option("--screenshot", window.screenshot, "write the last frame to this PNG file");
+    app.add_option("--replay", window.replay,
+                   "save the session's replay here on F5 and at the end (default: "
+                   "last-session.hhr in the data folder)");
 #endif
 
     CLI11_PARSE(app, argc, argv);

@@ -33,6 +33,7 @@ const std::map<std::string, std::string> kSpellRows = {{"fire", "Menu/Magic/Fire
 constexpr const char* kMessage = "Menu/Messages/Message/Line";
 constexpr const char* kRefusal = "Not Enough";
 constexpr int kThinkEvery = 3;
+constexpr long long kFirstLook = 3;  // frames for the pages to draw before the first look
 
 }  // namespace
 
@@ -53,7 +54,7 @@ ShopBot::ShopBot(engine::World& world, const BotPolicy& policy, int coins)
       boughtOfRow_(policy.buys.size(), 0) {}
 
 void ShopBot::beforeFrame() {
-    if (!hand_.busy() && !done_ && frame_ % kThinkEvery == 0) think();
+    if (!hand_.busy() && !done_ && frame_ >= kFirstLook && frame_ % kThinkEvery == 0) think();
     hand_.beforeFrame();
     ++frame_;
 }

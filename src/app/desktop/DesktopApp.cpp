@@ -10,6 +10,7 @@
 
 #include "app/FrameClock.hpp"
 #include "app/WorldSetup.hpp"
+#include "app/replay/SessionRecorder.hpp"
 #include "platform/audio/AudioMixer.hpp"
 #include "platform/backend/gl/GlRenderBackend.hpp"
 #include "platform/backend/gl/PngImage.hpp"
@@ -53,6 +54,14 @@ void openStore(engine::SettingsStore& store, std::string dataDir) {
     std::error_code ignored;      // a folder that cannot be made shows up as a failed write
     fs::create_directories(dataDir, ignored);
     store.open(engine::SettingsStore::pathIn(dataDir));
+}
+
+// The replay's file: the one asked for, else in the data folder (none without one).
+std::string replayPath(const DesktopOptions& options) {
+    if (!options.replay.empty()) return options.replay;
+    const std::string dir =
+        options.dataDir.empty() ? engine::SettingsStore::defaultDataDir() : options.dataDir;
+    return dir.empty() ? "" : (fs::path(dir) / "last-session.hhr").string();
 }
 
 }  // namespace
@@ -100,8 +109,17 @@ DesktopApp::Status DesktopApp::run(std::ostream& out, std::ostream& err) {
     if (!audio->problem().empty()) err << "audio: " << audio->problem() << "; playing silently\n";
     world.system<engine::AudioMixer>().setBackend(std::move(audio));
 
+    // Everything from here on goes into the session's replay.
+    replay::SessionRecorder recorder(world, options_.seed, options_.contentDir);
+    const std::string replayFile = replayPath(options_);
+    auto saveReplay = [&] {
+        std::string problem;
+        if (!replayFile.empty() && !recorder.save(replayFile, problem)) err << problem << "\n";
+    };
     try {
-        world.system<engine::SceneManager>().loadScene(app::firstScene(content));
+        const int first = app::firstScene(content);
+        recorder.line("load " + std::to_string(first));
+        world.system<engine::SceneManager>().loadScene(first);
     } catch (const engine::ContentError& e) {
         err << e.what() << "\n";
         return kContentError;
@@ -129,10 +147,13 @@ DesktopApp::Status DesktopApp::run(std::ostream& out, std::ostream& err) {
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 resized();
             pointer.feed(e, input, box, window->size());
+            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F5) saveReplay();
         }
         if (!open) break;
 
-        world.step(clock.tick());
+        const double dt = clock.tick();
+        recorder.frame(dt);
+        world.step(dt);
         const bool last = frame == options_.frames || application.quitRequested();
         if (last && !options_.screenshot.empty()) {
             engine::PngImage shot;
@@ -153,6 +174,7 @@ DesktopApp::Status DesktopApp::run(std::ostream& out, std::ostream& err) {
             window->setSwapInterval(swapInterval = interval);
         if (fps > 0) clock.waitForNextFrame(fps);
     }
+    saveReplay();
     world.system<engine::SettingsStore>().close();
     // Drawing objects go while the context is still there.
     world.system<engine::Renderer>().setBackend(nullptr);

@@ -1,5 +1,6 @@
 #include "app/replay/ReplayRun.hpp"
 
+#include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -54,8 +55,14 @@ int ReplayRun::run(std::istream& consoleIn, std::ostream& out, std::ostream& err
         return console::ScriptConsole::kScriptError;
     }
     std::string content = contentDir;
-    if (content.empty() && lines.size() > 1 && lines[1].rfind(kContentLine, 0) == 0)
-        content = lines[1].substr(std::string(kContentLine).size());
+    int stepLimit = 0;
+    for (const std::string& line : lines) {
+        if (line.empty() || line[0] != '#') break;  // the header is the leading comments
+        if (content.empty() && line.rfind(kContentLine, 0) == 0)
+            content = line.substr(std::string(kContentLine).size());
+        if (line.rfind(SessionRecorder::kStepLimitLine, 0) == 0)
+            stepLimit = std::atoi(line.c_str() + std::string(SessionRecorder::kStepLimitLine).size());
+    }
     if (content.empty()) content = "content";
 
     console::ScriptConsole c(out);
@@ -65,6 +72,7 @@ int ReplayRun::run(std::istream& consoleIn, std::ostream& out, std::ostream& err
         err << e.what() << "\n";
         return console::ScriptConsole::kScriptError;
     }
+    c.world().setFixedStepLimit(stepLimit);
     int number = 0;
     for (const std::string& line : lines) {
         ++number;

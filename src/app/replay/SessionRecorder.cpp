@@ -39,6 +39,8 @@ SessionRecorder::SessionRecorder(engine::World& world, uint64_t seed,
     : world_(world) {
     text_ = std::string(kHeader) + "\n";
     if (!contentDir.empty()) text_ += "# content: " + contentDir + "\n";
+    if (world.fixedStepLimit() > 0)
+        text_ += kStepLimitLine + std::to_string(world.fixedStepLimit()) + "\n";
     text_ += "seed " + std::to_string(seed) + "\n";
     for (const auto& [key, value] : world.system<engine::SettingsStore>().values())
         text_ += "store set " + key + " " + std::to_string(value) + "\n";
@@ -72,12 +74,6 @@ void SessionRecorder::line(const std::string& text) {
     text_ += text + "\n";
 }
 
-void SessionRecorder::finish() {
-    console::StateHash h;
-    h.addWorld(world_);
-    line(std::string(kEndLine) + std::to_string(world_.time().frameCount) + " hash " + h.hex());
-}
-
 std::string SessionRecorder::text() const {
     std::string out = text_;
     if (pendingFrames_ > 0) out += "frames " + std::to_string(pendingFrames_) + "\n";
@@ -89,7 +85,9 @@ bool SessionRecorder::save(const std::string& file, std::string& problem) const 
     std::error_code ignored;  // a folder that cannot be made shows up as a failed open
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text();
+    console::StateHash h;
+    h.addWorld(world_);
+    out << text() << kEndLine << world_.time().frameCount << " hash " << h.hex() << "\n";
     out.close();
     if (out) return true;
     problem = "cannot write the replay " + file;

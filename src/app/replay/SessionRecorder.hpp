@@ -31,15 +31,16 @@ class SessionRecorder {
     // load by the runner, a setting of the test advertisement service).
     void line(const std::string& text);
 
-    // Closes the replay with the frame count and the hash of the world's state (the one
-    // `hillhold replay` prints), so that a replay can tell whether it came out the same.
-    void finish();
-    static constexpr const char* kEndLine = "# end: frame ";
-
     // The replay so far.
     std::string text() const;
-    // Writes it; false (with the reason in `problem`) when the file cannot be written.
+    // Writes it, closed by an end line with the frame count and the hash of the world's state
+    // now (the one `hillhold replay` prints), so that a replay tells whether it came out the
+    // same. Recording goes on. False (with the reason in `problem`) when it cannot be written.
     bool save(const std::string& file, std::string& problem) const;
+
+    static constexpr const char* kEndLine = "# end: frame ";
+    // A real-time loop's catch-up limit, which the replay must keep to run the same steps.
+    static constexpr const char* kStepLimitLine = "# fixed step limit: ";
 
   private:
     void flushFrames();

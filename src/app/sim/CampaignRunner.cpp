@@ -88,7 +88,6 @@ MissionRow CampaignRunner::battle(int mission, int attempt) {
     profile_ = after;
 
     if (!options_.replayDir.empty()) {
-        s.finish();
         std::string problem;
         const std::string file = options_.replayDir + "/mission-" + std::to_string(mission) +
                                  "-attempt-" + std::to_string(attempt) + ".hhr";

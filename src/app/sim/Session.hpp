@@ -27,9 +27,6 @@ class Session {
     // Steps one frame.
     void frame(double dt);
 
-    // Ends the replay with the state's hash.
-    void finish() { recorder_->finish(); }
-
     engine::World& world() { return console_->world(); }
     Profile profile() const;
     const replay::SessionRecorder& recorder() const { return *recorder_; }
