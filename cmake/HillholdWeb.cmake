@@ -44,5 +44,6 @@ add_executable(hillhold_replay_node "${CMAKE_SOURCE_DIR}/src/app/nodereplay/Repl
                "${CMAKE_SOURCE_DIR}/src/app/replay/SessionRecorder.cpp")
 hillhold_defaults(hillhold_replay_node)
 hillhold_link_all(hillhold_replay_node)
-target_link_options(hillhold_replay_node PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
+target_link_options(hillhold_replay_node PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node
+                    -sWASM_ASYNC_COMPILATION=0 -sALLOW_MEMORY_GROWTH=1
                     -sEXIT_RUNTIME=1)
