@@ -52,7 +52,10 @@ std::optional<Seen> ScreenReader::object(std::string_view path) const {
 }
 
 const engine::GameObject* ScreenReader::shownObject(std::string_view path) const {
-    const engine::GameObject* go = world_.find(path);
+    auto it = found_.find(path);
+    if (it == found_.end()) it = found_.emplace(std::string(path), nullptr).first;
+    if (!it->second) it->second = world_.find(path);
+    const engine::GameObject* go = it->second.get();
     return go && go->activeInHierarchy() && !go->destroyPending() ? go : nullptr;
 }
 

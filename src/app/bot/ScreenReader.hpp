@@ -1,14 +1,16 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/math/Vec.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/Ref.hpp"
 
 namespace engine {
-class GameObject;
 class World;
 }  // namespace engine
 
@@ -59,6 +61,9 @@ class ScreenReader {
     std::vector<Seen> collect(Keep keep) const;
 
     engine::World& world_;
+    // HUD objects by path, found once: the HUD lives as long as its scene (a reference to one
+    // that has gone reads none and is looked up again).
+    mutable std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> found_;
 };
 
 }  // namespace bot

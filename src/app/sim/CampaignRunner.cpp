@@ -97,7 +97,9 @@ MissionRow CampaignRunner::battle(int mission, int attempt) {
 }
 
 void CampaignRunner::shop(MissionRow& row) {
-    if (missions_.shopContent().empty()) return;
+    // Nothing to buy or equip: a player with no shopping list does not open the shop.
+    const bool errands = !policy_.buys.empty() || !policy_.slot1.empty() || !policy_.slot2.empty();
+    if (missions_.shopContent().empty() || !errands) return;
     Session s(missions_.shopContent(), options_.seed, profile_);
     s.line("load 1");
     // The fixture menu has no coin label: the bot is told what the menu would show.
