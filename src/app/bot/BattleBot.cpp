@@ -44,21 +44,21 @@ struct SpellButton {
     Spell spell;
 };
 constexpr SpellButton kSpellButtons[] = {
-    {"HUD/Spells/S1Fire", Spell::Fire},     {"HUD/Spells/S1Time", Spell::Time},
+    {"HUD/Spells/S1Fire", Spell::Fire},        {"HUD/Spells/S1Time", Spell::Time},
     {"HUD/Spells/S1TroopBoost", Spell::Boost}, {"HUD/Spells/S1StoneWall", Spell::Rock},
-    {"HUD/Spells/S1Energy", Spell::Energy}, {"HUD/Spells/S2Fire", Spell::Fire},
-    {"HUD/Spells/S2Time", Spell::Time},     {"HUD/Spells/S2TroopBoost", Spell::Boost},
-    {"HUD/Spells/S2StoneWall", Spell::Rock}, {"HUD/Spells/S2Energy", Spell::Energy}};
+    {"HUD/Spells/S1Energy", Spell::Energy},    {"HUD/Spells/S2Fire", Spell::Fire},
+    {"HUD/Spells/S2Time", Spell::Time},        {"HUD/Spells/S2TroopBoost", Spell::Boost},
+    {"HUD/Spells/S2StoneWall", Spell::Rock},   {"HUD/Spells/S2Energy", Spell::Energy}};
 
 // What a player learns from the price labels of the first missions.
 constexpr double kArcherPrice = 10;
 constexpr double kTowerPrice = 30;
 constexpr double kTroopPrice = 20;
 
-constexpr int kThinkEvery = 3;         // frames between looks at the screen
-constexpr float kArrowSpeed = 35;      // world units per second, seen from the first shots
-constexpr double kRetryTowers = 12;    // seconds before trying again after no free point showed
-constexpr double kStanceHold = 2;      // seconds a stance is kept before switching back
+constexpr int kThinkEvery = 3;       // frames between looks at the screen
+constexpr float kArrowSpeed = 35;    // world units per second, seen from the first shots
+constexpr double kRetryTowers = 12;  // seconds before trying again after no free point showed
+constexpr double kStanceHold = 2;    // seconds a stance is kept before switching back
 constexpr float kScreenW = 1920, kScreenH = 1080;
 
 bool onScreen(engine::Vec2 p) {
@@ -73,10 +73,7 @@ float distance(engine::Vec2 a, engine::Vec2 b) {
 }  // namespace
 
 BattleBot::BattleBot(engine::World& world, const BotPolicy& policy)
-    : world_(world),
-      policy_(policy),
-      screen_(world),
-      hand_(world.system<engine::Input>()) {}
+    : world_(world), policy_(policy), screen_(world), hand_(world.system<engine::Input>()) {}
 
 void BattleBot::beforeFrame() {
     if (!hand_.busy() && !stats_.over && frame_ % kThinkEvery == 0) think();
@@ -110,7 +107,8 @@ void BattleBot::think() {
 
 bool BattleBot::endScreens() {
     if (screen_.shown(kWinPanel)) {
-        stats_.payout = std::max(stats_.payout, static_cast<int>(screen_.number(kTotalMoney).value_or(0)));
+        stats_.payout =
+            std::max(stats_.payout, static_cast<int>(screen_.number(kTotalMoney).value_or(0)));
         if (policy_.watchAd && !adPressed_ && press(kAdButton)) {
             adPressed_ = true;
             return true;
@@ -230,8 +228,7 @@ bool BattleBot::sendTroop() {
         return closePanel() || true;
     }
     if (now_ < nextTroop_ || panel_ != Panel::None || !screen_.shown(kPlayer)) return false;
-    if (energy() < kTroopPrice + kArcherPrice || enemiesNear(policy_.troopReach) == 0)
-        return false;
+    if (energy() < kTroopPrice + kArcherPrice || enemiesNear(policy_.troopReach) == 0) return false;
     if (!press(kTroopPanel)) return false;
     panel_ = Panel::Troops;
     return true;

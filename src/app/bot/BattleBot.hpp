@@ -21,8 +21,8 @@ struct BattleStats {
     int payout = 0;          // coins the win panel counted up, the advertisement's included
     int spellsCast = 0;
     int troopsSent = 0;
-    int troopsLost = 0;   // sent and not on the HUD's troop count at the end
-    int maxEnemies = 0;   // the most goblins drawn on the field at once
+    int troopsLost = 0;  // sent and not on the HUD's troop count at the end
+    int maxEnemies = 0;  // the most goblins drawn on the field at once
 };
 
 // Plays one mission as a player would, through the pointer only (docs/bot.md): buys the archer,

@@ -41,8 +41,8 @@ BotPolicy BotPolicy::parse(const std::string& text, const std::string& name) {
         };
         auto integer = [&](int low) {
             int n = 0;
-            if (!(words >> n) || n < low) fail("'" + key + "' needs a whole number from " +
-                                               std::to_string(low));
+            if (!(words >> n) || n < low)
+                fail("'" + key + "' needs a whole number from " + std::to_string(low));
             return n;
         };
         auto word = [&](const char* what) {

@@ -19,14 +19,14 @@ struct BotPolicy {
         int times = 0;    // at most this many levels of it; 0: as many as there are
     };
 
-    std::vector<Purchase> buys;     // the upgrade path, first row first
-    int reserve = 0;                // coins never spent in the shop
-    std::string slot1, slot2;       // spells to equip ("fire", "time", "boost", "rock", "energy")
-    bool watchAd = true;            // the rewarded advertisement after a win
-    int retries = 3;                // attempts at a lost mission after the first
-    int spellCrowd = 3;             // enemies on the field that make a spell worth casting
-    float troopReach = 9;           // world units from the castle within which troops are sent
-    float energyFloor = 30;         // energy left for the archer's and troops' needs by towers
+    std::vector<Purchase> buys;  // the upgrade path, first row first
+    int reserve = 0;             // coins never spent in the shop
+    std::string slot1, slot2;    // spells to equip ("fire", "time", "boost", "rock", "energy")
+    bool watchAd = true;         // the rewarded advertisement after a win
+    int retries = 3;             // attempts at a lost mission after the first
+    int spellCrowd = 3;          // enemies on the field that make a spell worth casting
+    float troopReach = 9;        // world units from the castle within which troops are sent
+    float energyFloor = 30;      // energy left for the archer's and troops' needs by towers
 
     // Reads a policy file; throws PolicyError naming the file, line and problem.
     static BotPolicy load(const std::string& file);

@@ -37,7 +37,8 @@ std::vector<Seen> ScreenReader::collect(Keep keep) const {
 }
 
 std::vector<Seen> ScreenReader::sprites(std::string_view kind) const {
-    return collect([kind](const engine::GameObject& go) { return kind.empty() || go.tag() == kind; });
+    return collect(
+        [kind](const engine::GameObject& go) { return kind.empty() || go.tag() == kind; });
 }
 
 std::vector<Seen> ScreenReader::named(std::string_view name) const {

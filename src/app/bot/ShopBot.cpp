@@ -12,14 +12,14 @@ namespace {
 // Policy names of the rows and where they sit in the menu.
 const std::map<std::string, std::string>& rowPaths() {
     static const std::map<std::string, std::string> paths = {
-        {"castle.health", "Menu/Castle/Health"},  {"castle.nests", "Menu/Castle/Nests"},
-        {"castle.storage", "Menu/Castle/Storage"}, {"castle.turret", "Menu/Castle/Turret"},
-        {"tower.archer", "Menu/Tower/Archer"},     {"tower.crossbow", "Menu/Tower/Crossbow"},
-        {"tower.longbow", "Menu/Tower/Longbow"},   {"tower.red", "Menu/Tower/Red"},
-        {"troop.1", "Menu/Troop/Level1"},          {"troop.2", "Menu/Troop/Level2"},
-        {"troop.3", "Menu/Troop/Level3"},          {"troop.4", "Menu/Troop/Level4"},
-        {"magic.fire", "Menu/Magic/FireWall"},     {"magic.time", "Menu/Magic/Time"},
-        {"magic.boost", "Menu/Magic/TroopBoost"},  {"magic.rock", "Menu/Magic/RockFall"},
+        {"castle.health", "Menu/Castle/Health"},    {"castle.nests", "Menu/Castle/Nests"},
+        {"castle.storage", "Menu/Castle/Storage"},  {"castle.turret", "Menu/Castle/Turret"},
+        {"tower.archer", "Menu/Tower/Archer"},      {"tower.crossbow", "Menu/Tower/Crossbow"},
+        {"tower.longbow", "Menu/Tower/Longbow"},    {"tower.red", "Menu/Tower/Red"},
+        {"troop.1", "Menu/Troop/Level1"},           {"troop.2", "Menu/Troop/Level2"},
+        {"troop.3", "Menu/Troop/Level3"},           {"troop.4", "Menu/Troop/Level4"},
+        {"magic.fire", "Menu/Magic/FireWall"},      {"magic.time", "Menu/Magic/Time"},
+        {"magic.boost", "Menu/Magic/TroopBoost"},   {"magic.rock", "Menu/Magic/RockFall"},
         {"magic.energy", "Menu/Magic/EnergyReplen"}};
     return paths;
 }

@@ -61,7 +61,8 @@ int ReplayRun::run(std::istream& consoleIn, std::ostream& out, std::ostream& err
         if (content.empty() && line.rfind(kContentLine, 0) == 0)
             content = line.substr(std::string(kContentLine).size());
         if (line.rfind(SessionRecorder::kStepLimitLine, 0) == 0)
-            stepLimit = std::atoi(line.c_str() + std::string(SessionRecorder::kStepLimitLine).size());
+            stepLimit =
+                std::atoi(line.c_str() + std::string(SessionRecorder::kStepLimitLine).size());
     }
     if (content.empty()) content = "content";
 

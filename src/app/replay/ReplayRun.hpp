@@ -15,9 +15,9 @@ struct ReplayRun {
     long long stopAt = -1;   // -1: play to the end
 
     // 0 when it played (and came out as the recording's end line says, when it has one); 1
-    // when it came out differently; 2 when the replay could not be read or a line failed (the reason on
-    // out, as the console prints it), or the content is faulty (on err). After a stop, the
-    // console's own status.
+    // when it came out differently; 2 when the replay could not be read or a line failed (the
+    // reason on out, as the console prints it), or the content is faulty (on err). After a stop,
+    // the console's own status.
     int run(std::istream& console, std::ostream& out, std::ostream& err) const;
 };
 

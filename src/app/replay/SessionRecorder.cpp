@@ -34,8 +34,7 @@ const char* kindWord(engine::PointerEvent::Kind kind) {
 
 }  // namespace
 
-SessionRecorder::SessionRecorder(engine::World& world, uint64_t seed,
-                                 const std::string& contentDir)
+SessionRecorder::SessionRecorder(engine::World& world, uint64_t seed, const std::string& contentDir)
     : world_(world) {
     text_ = std::string(kHeader) + "\n";
     if (!contentDir.empty()) text_ += "# content: " + contentDir + "\n";

@@ -38,9 +38,8 @@ std::string csvRow(const MissionRow& r) {
     char line[256];
     std::snprintf(line, sizeof line, "%d,%d,%s,%.2f,%.1f,%d,%d,%d,%d,%d,%d,%d,%d", r.mission,
                   r.attempt, r.won ? "won" : "lost", r.gameSeconds,
-                  static_cast<double>(r.castleDamage), r.enemiesKilled, r.coinsEarned,
-                  r.coinsSpent, r.upgradesBought, r.spellsCast, r.troopsLost, r.maxEnemies,
-                  r.boss ? 1 : 0);
+                  static_cast<double>(r.castleDamage), r.enemiesKilled, r.coinsEarned, r.coinsSpent,
+                  r.upgradesBought, r.spellsCast, r.troopsLost, r.maxEnemies, r.boss ? 1 : 0);
     return line;
 }
 
@@ -120,8 +119,8 @@ std::vector<MissionRow> CampaignRunner::run(std::ostream* progress) {
         bool won = false;
         for (int attempt = 1; attempt <= 1 + policy_.retries && !won; ++attempt) {
             if (progress)
-                *progress << "\rmission " << m << " of " << options_.first << "-"
-                          << options_.last << ", attempt " << attempt << "   " << std::flush;
+                *progress << "\rmission " << m << " of " << options_.first << "-" << options_.last
+                          << ", attempt " << attempt << "   " << std::flush;
             MissionRow row = battle(m, attempt);
             shop(row);
             won = row.won;

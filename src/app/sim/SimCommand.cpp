@@ -52,8 +52,8 @@ bool parseRange(const std::string& text, int& first, int& last) {
 }
 
 // Plays one run and writes its CSV, plot and replays. 0 played, 2 could not.
-int playRun(const Run& run, const SimOptions& o, const MissionTable& missions, int first,
-            int last, bool showProgress, std::ostream& out, std::ostream& err) {
+int playRun(const Run& run, const SimOptions& o, const MissionTable& missions, int first, int last,
+            bool showProgress, std::ostream& out, std::ostream& err) {
     try {
         const bot::BotPolicy policy =
             run.policy.empty() ? bot::BotPolicy{} : bot::BotPolicy::load(run.policy);
@@ -167,8 +167,8 @@ int runSim(const SimOptions& o, const std::string& sourceTree, std::ostream& out
     if (runs.size() == 1 || o.jobs <= 1) {
         int status = 0;
         for (const Run& r : runs)
-            status = std::max(status, playRun(r, o, *missions, first, last, runs.size() == 1,
-                                              out, err));
+            status =
+                std::max(status, playRun(r, o, *missions, first, last, runs.size() == 1, out, err));
         return status;
     }
     // Runs share nothing, so each plays in a child process of its own.
@@ -181,8 +181,8 @@ int runSim(const SimOptions& o, const std::string& sourceTree, std::ostream& out
         if (next < runs.size() && running < o.jobs) {
             const pid_t pid = fork();
             if (pid == 0) {
-                const int s = playRun(runs[next], o, *missions, first, last, false, std::cout,
-                                      std::cerr);
+                const int s =
+                    playRun(runs[next], o, *missions, first, last, false, std::cout, std::cerr);
                 std::cout.flush();
                 std::cerr.flush();
                 _exit(s);

@@ -51,7 +51,8 @@ std::string plotCsv(const std::string& csvFile, const std::string& pngFile,
             << kScript;
         if (!out) return "cannot write " + script;
     }
-    const std::string command = "gnuplot " + shellQuoted(script) + " 2>" + shellQuoted(script + ".log");
+    const std::string command =
+        "gnuplot " + shellQuoted(script) + " 2>" + shellQuoted(script + ".log");
     const int status = std::system(command.c_str());
     std::error_code ignored;
     if (status != 0) return "gnuplot failed (is gnuplot-nox installed?); see " + script + ".log";

@@ -54,11 +54,19 @@ class SimRun : public ::testing::Test {
     std::ostringstream log, err;
 };
 
-const std::vector<std::string> kColumns = {
-    "mission",      "attempt",          "result",         "game_seconds",
-    "castle_damage_percent", "enemies_killed", "coins_earned", "coins_spent",
-    "upgrades_bought", "spells_cast",   "troops_lost",    "max_enemies_alive",
-    "boss"};
+const std::vector<std::string> kColumns = {"mission",
+                                           "attempt",
+                                           "result",
+                                           "game_seconds",
+                                           "castle_damage_percent",
+                                           "enemies_killed",
+                                           "coins_earned",
+                                           "coins_spent",
+                                           "upgrades_bought",
+                                           "spells_cast",
+                                           "troops_lost",
+                                           "max_enemies_alive",
+                                           "boss"};
 
 TEST_F(SimRun, WritesARowPerAttemptWinningTheFixtureMissionsAndLosingTheOverrun) {
     sim::SimOptions o;
@@ -70,9 +78,9 @@ TEST_F(SimRun, WritesARowPerAttemptWinningTheFixtureMissionsAndLosingTheOverrun)
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows[0], kColumns);
     // Won at the first attempt, then the overrun lost at the first and every retry (3).
-    const std::vector<std::vector<std::string>> played = {
-        {"1", "1", "won"}, {"2", "1", "won"}, {"3", "1", "lost"},
-        {"3", "2", "lost"}, {"3", "3", "lost"}, {"3", "4", "lost"}};
+    const std::vector<std::vector<std::string>> played = {{"1", "1", "won"},  {"2", "1", "won"},
+                                                          {"3", "1", "lost"}, {"3", "2", "lost"},
+                                                          {"3", "3", "lost"}, {"3", "4", "lost"}};
     ASSERT_EQ(rows.size(), played.size() + 1);
     for (size_t i = 0; i < played.size(); ++i) {
         const auto& row = rows[i + 1];
@@ -135,12 +143,9 @@ TEST_F(SimRun, RefusesBadOptionsSayingWhich) {
         std::string missions, seeds, policy, says;
     };
     const std::vector<Case> cases = {
-        {"0-2", "1", "", "--missions"},
-        {"3-1", "1", "", "--missions"},
-        {"1-x", "1", "", "--missions"},
-        {"1-9", "1", "", "the content has missions 1-3"},
-        {"1", "one", "", "--seed"},
-        {"1", "1", "/no/such.policy", "cannot read the policy"},
+        {"0-2", "1", "", "--missions"}, {"3-1", "1", "", "--missions"},
+        {"1-x", "1", "", "--missions"}, {"1-9", "1", "", "the content has missions 1-3"},
+        {"1", "one", "", "--seed"},     {"1", "1", "/no/such.policy", "cannot read the policy"},
     };
     for (const Case& c : cases) {
         sim::SimOptions o;
