@@ -60,6 +60,9 @@ constexpr float kArrowSpeed = 35;    // world units per second, seen from the fi
 constexpr double kRetryTowers = 12;  // seconds before trying again after no free point showed
 constexpr double kStanceHold = 2;    // seconds a stance is kept before switching back
 constexpr float kScreenW = 1920, kScreenH = 1080;
+// Presses at one pickup before giving up on it: one that does not go after two presses lies
+// where a press does not reach it (under the battlefield's own collider).
+constexpr int kPickupTries = 2;
 
 bool onScreen(engine::Vec2 p) {
     return p.x >= 0 && p.x <= kScreenW && p.y >= 0 && p.y <= kScreenH;
@@ -138,7 +141,8 @@ bool BattleBot::buyArcher() {
 bool BattleBot::collectPickups() {
     for (const char* name : {"EnergyDrop", "Coin"})
         for (const Seen& p : screen_.named(name))
-            if (onScreen(p.screen)) {
+            if (onScreen(p.screen) && pickupPresses_[p.who] < kPickupTries) {
+                ++pickupPresses_[p.who];
                 hand_.tap(p.screen);
                 return true;
             }

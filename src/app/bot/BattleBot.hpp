@@ -67,6 +67,7 @@ class BattleBot {
     BattleStats stats_;
     std::vector<Seen> enemies_;
     std::unordered_map<const void*, Sighting> sightings_;  // looked up only, never walked
+    std::unordered_map<const void*, int> pickupPresses_;   // the same
     engine::Vec2 castle_;
     long long frame_ = 0;
     double now_ = 0;
