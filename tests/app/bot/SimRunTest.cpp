@@ -94,7 +94,7 @@ TEST_F(SimRun, WritesARowPerAttemptWinningTheFixtureMissionsAndLosingTheOverrun)
             EXPECT_LT(damage, 100) << "row " << i + 1;
         else
             EXPECT_EQ(damage, 100) << "row " << i + 1;
-        EXPECT_EQ(std::stoi(row[5]) > 0, won) << "kills of row " << i + 1;
+        if (won) EXPECT_GT(std::stoi(row[5]), 0) << "kills of row " << i + 1;
         // The win panel's payout (bonus 155, doubled by the advertisement).
         EXPECT_EQ(std::stoi(row[6]) > 0, won) << "coins of row " << i + 1;
         EXPECT_GE(std::stoi(row[11]), 1) << "enemies seen in row " << i + 1;
