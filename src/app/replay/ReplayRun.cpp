@@ -87,6 +87,8 @@ int ReplayRun::run(std::istream& consoleIn, std::ostream& out, std::ostream& err
         if (!c.runLine(line, number)) return console::ScriptConsole::kScriptError;
     }
     const std::string played = printHash(c);
+    // A stop past the end stops at the end.
+    if (stopAt >= 0 && c.status() == console::ScriptConsole::kPassed) return c.run(consoleIn);
     const std::string recorded = recordedEnd(lines);
     if (recorded.empty() || c.status() != console::ScriptConsole::kPassed) return c.status();
     if (recorded == played) {

@@ -8,7 +8,8 @@ namespace replay {
 // One run of `hillhold replay`: plays a recorded session headless and prints the hash of the
 // whole world at its end (every object and every registered field, see console::StateHash).
 // With stopAt it stops before frame stopAt + 1 runs (after stopAt frames), prints the hash
-// there and reads console commands from `console` from then on.
+// there and reads console commands from `console` from then on (at the end, when the replay is
+// shorter).
 struct ReplayRun {
     std::string file;
     std::string contentDir;  // empty: the replay's own `# content:` line, else ./content

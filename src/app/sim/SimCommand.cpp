@@ -63,7 +63,11 @@ int playRun(const Run& run, const SimOptions& o, const MissionTable& missions, i
         options.last = last;
         options.hard = o.hard;
         options.seed = run.seed;
-        if (o.replays) options.replayDir = (fs::path(run.dir) / "replays").string();
+        if (o.replays) {
+            // Only this run's replays: an earlier run's longer retry list must not linger.
+            options.replayDir = (fs::path(run.dir) / "replays").string();
+            fs::remove_all(options.replayDir);
+        }
         CampaignRunner runner(missions, policy, options);
         const std::vector<MissionRow> rows = runner.run(showProgress ? &err : nullptr);
 

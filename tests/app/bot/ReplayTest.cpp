@@ -95,6 +95,11 @@ TEST_F(Replay, StopsAtAFrameAndTakesConsoleCommands) {
     EXPECT_NE(o.find("ok 2\n"), std::string::npos) << o;
 }
 
+TEST_F(Replay, AStopPastTheEndStopsAtTheEnd) {
+    ASSERT_EQ(play(recorded(), 1000000, "get Scene.active\n"), 0) << out.str();
+    EXPECT_NE(out.str().find("Scene.active = 1\n"), std::string::npos) << out.str();
+}
+
 TEST_F(Replay, RefusesAFileThatIsNoReplay) {
     const fs::path script = fs::path(sourceTree()) / "tests" / "battle_win.hhs";
     EXPECT_EQ(play(script), 2);

@@ -1,6 +1,7 @@
 // `hillhold sim` over the bot fixture's missions: 1 and 2 are won, 3 (the overrun) cannot be:
 // its bosses appear at the gate and hit the castle harder than it holds.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -94,7 +95,9 @@ TEST_F(SimRun, WritesARowPerAttemptWinningTheFixtureMissionsAndLosingTheOverrun)
             EXPECT_LT(damage, 100) << "row " << i + 1;
         else
             EXPECT_EQ(damage, 100) << "row " << i + 1;
-        if (won) EXPECT_GT(std::stoi(row[5]), 0) << "kills of row " << i + 1;
+        if (won) {
+            EXPECT_GT(std::stoi(row[5]), 0) << "kills of row " << i + 1;
+        }
         // The win panel's payout (bonus 155, doubled by the advertisement).
         EXPECT_EQ(std::stoi(row[6]) > 0, won) << "coins of row " << i + 1;
         EXPECT_GE(std::stoi(row[11]), 1) << "enemies seen in row " << i + 1;
