@@ -7,6 +7,7 @@
 #include "app/bot/BattleBot.hpp"
 #include "app/bot/ShopBot.hpp"
 #include "app/sim/MissionTable.hpp"
+#include "battle/GameplayController.hpp"
 #include "platform/scene/World.hpp"
 
 namespace sim {
@@ -61,11 +62,12 @@ MissionRow CampaignRunner::battle(int mission, int attempt) {
     bot::BattleBot player(s.world(), policy_);
     long long frames = 0;
     const auto limit = static_cast<long long>(options_.missionLimit / options_.frameTime);
-    bool boss = false;
+    // What the mission table says, read from the mission itself (the runner is no player).
+    const auto* battle = s.world().findFirst<hillhold::GameplayController>();
+    const bool boss = battle && battle->BossRound;
     for (; !player.done() && frames < limit; ++frames) {
         player.beforeFrame();
         s.frame(options_.frameTime);
-        if (frames % 25 == 0 && s.world().find("GoblinBoss")) boss = true;
     }
     // The win panel's back button loads the menu, which adds the payout and saves.
     for (int i = 0; i < 3; ++i) s.frame(options_.frameTime);

@@ -26,7 +26,7 @@ struct MissionRow {
     int spellsCast = 0;
     int troopsLost = 0;
     int maxEnemies = 0;
-    bool boss = false;  // a boss was drawn during the attempt
+    bool boss = false;  // a boss mission
 };
 
 // The CSV's header and one row, as the runner writes them.
