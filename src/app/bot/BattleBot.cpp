@@ -181,10 +181,10 @@ bool BattleBot::castSpells() {
     return false;
 }
 
-bool BattleBot::closePanel() {
+void BattleBot::closePanel() {
     const char* close = panel_ == Panel::Towers ? kTowerClose : kTroopClose;
     panel_ = Panel::None;
-    return press(close);
+    press(close);
 }
 
 bool BattleBot::buildTower() {
@@ -200,7 +200,8 @@ bool BattleBot::buildTower() {
         while (towerChoice_ < static_cast<int>(std::size(kTowerButtons)))
             if (press(kTowerButtons[towerChoice_++])) return true;
         nextTower_ = now_ + kRetryTowers;  // none affordable, or every point taken
-        return closePanel() || true;
+        closePanel();
+        return true;
     }
     if (now_ < nextTower_ || panel_ != Panel::None || !screen_.shown(kPlayer)) return false;
     if (energy() < kTowerPrice + policy_.energyFloor) return false;
@@ -229,7 +230,8 @@ bool BattleBot::sendTroop() {
             }
         }
         nextTroop_ = now_ + 2;
-        return closePanel() || true;
+        closePanel();
+        return true;
     }
     if (now_ < nextTroop_ || panel_ != Panel::None || !screen_.shown(kPlayer)) return false;
     if (energy() < kTroopPrice + kArcherPrice || enemiesNear(policy_.troopReach) == 0) return false;

@@ -55,7 +55,7 @@ class BattleBot {
     bool switchStance();
     bool shoot();
     bool press(const std::string& path);
-    bool closePanel();
+    void closePanel();
     double energy() const;
     int enemiesNear(float reach) const;
     engine::Vec2 lead(const Seen& enemy, engine::Vec2 bow) const;
