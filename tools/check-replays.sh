@@ -27,13 +27,14 @@ for replay in "$out"/replays/*.hhr; do
     for entry in "${players[@]}"; do
         name=${entry%%|*}
         read -r -a player <<<"${entry#*|}"
-        result=$("${player[@]}" "$replay" 2>&1 | tail -n 2 | tr '\n' ' ')
-        if [[ $result == *"the same as recorded"* ]]; then
+        output=$("${player[@]}" "$replay" 2>&1)
+        result=$(grep -E '^(hash = |the same as recorded|DIFFERS)' <<<"$output" | tr '\n' ' ')
+        if grep -qx 'the same as recorded' <<<"$output"; then
             passed=$((passed + 1))
             echo "ok     $name $(basename "$replay"): $result"
         else
             failed=$((failed + 1))
-            echo "FAILED $name $(basename "$replay"): $result"
+            echo "FAILED $name $(basename "$replay"): ${result:-$(tail -n 3 <<<"$output")}"
         fi
     done
 done
