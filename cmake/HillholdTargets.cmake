@@ -59,6 +59,6 @@ function(hillhold_link_layers target)
     endforeach()
 endfunction()
 
-# Every layer of the native game: what the benchmarks link.
+# Every layer of the native game: what the benchmarks, the fuzzers and the bot's programs link.
 set(HILLHOLD_ALL_LAYERS hillhold_engine hillhold_backend_gl hillhold_game hillhold_app
-    hillhold_console)
+    hillhold_console hillhold_tools)

@@ -72,7 +72,7 @@ foreach(group IN LISTS test_groups)
         # through the real window code.
         hillhold_link_layers(${name} hillhold_engine hillhold_test_support hillhold_backend_gl
                              hillhold_backend_sdl hillhold_app hillhold_desktop hillhold_game
-                             hillhold_console)
+                             hillhold_console hillhold_tools)
     elseif(group STREQUAL "platform")
         hillhold_link_layers(${name} hillhold_engine hillhold_test_support)
     elseif(group STREQUAL "tools")
@@ -94,6 +94,9 @@ foreach(group IN LISTS test_groups)
         endforeach()
         if(group STREQUAL "app" OR wants_console)
             list(APPEND layers hillhold_console)
+        endif()
+        if(group STREQUAL "app")
+            list(APPEND layers hillhold_tools)
         endif()
         hillhold_link_layers(${name} ${layers})
     endif()

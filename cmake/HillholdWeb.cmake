@@ -36,3 +36,15 @@ add_custom_command(
     COMMENT "Copying web/index.html")
 add_custom_target(hillhold_web_page ALL DEPENDS "${page}")
 add_dependencies(hillhold_web hillhold_web_page)
+
+# hillhold_replay_node.js: the replay player for node with the host's files, so that ./test can
+# compare a replay's hash in the browser build with the native builds' (tools/check-replays.sh).
+hillhold_glob(node_console_sources "src/app/console/*.cpp")
+add_executable(hillhold_replay_node "${CMAKE_SOURCE_DIR}/src/app/nodereplay/ReplayNode.cpp"
+               ${node_console_sources} "${CMAKE_SOURCE_DIR}/src/app/replay/ReplayRun.cpp"
+               "${CMAKE_SOURCE_DIR}/src/app/replay/SessionRecorder.cpp")
+hillhold_defaults(hillhold_replay_node)
+hillhold_link_layers(hillhold_replay_node hillhold_engine hillhold_game hillhold_app)
+target_link_options(hillhold_replay_node PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node
+                    -sWASM_ASYNC_COMPILATION=0 -sALLOW_MEMORY_GROWTH=1
+                    -sEXIT_RUNTIME=1)

@@ -9,6 +9,8 @@
 
 #include "app/console/Number.hpp"
 #include "app/console/ScriptRun.hpp"
+#include "app/replay/ReplayRun.hpp"
+#include "app/sim/SimCommand.hpp"
 #include "platform/services/SettingsStore.hpp"
 #ifdef HILLHOLD_HAVE_SDL
 #include "app/desktop/DesktopApp.hpp"
@@ -91,6 +93,18 @@ int main(int argc, char** argv) {
     CLI::App* demo = app.add_subcommand("demo", "run the headless demo and print what happened");
     common(demo);
 
+    sim::SimOptions simOptions;
+    CLI::App* sim = sim::addSimCommand(app, simOptions);
+
+    replay::ReplayRun replayRun;
+    CLI::App* replay = app.add_subcommand(
+        "replay", "play a recorded session headless and print the hash of its end state");
+    replay->add_option("FILE", replayRun.file, "the replay")->required();
+    replay->add_option("--content", replayRun.contentDir,
+                       "content folder (default: the replay's own, else ./content)");
+    replay->add_option("--stop-at", replayRun.stopAt,
+                       "stop after this many frames and read console commands from stdin");
+
     // Without a subcommand: the window's, or the demo's when there is no display.
     const std::string userData = engine::SettingsStore::defaultDataDir();
     app.add_option("--content", content,
@@ -106,8 +120,12 @@ int main(int argc, char** argv) {
     app.add_option("--frames", window.frames,
                    "close the window after this many frames (default: 0, when it is closed)");
     app.add_option("--screenshot", window.screenshot, "write the last frame to this PNG file");
+    app.add_option("--replay", window.replay,
+                   "save the session's replay here on F5 and at the end (default: "
+                   "last-session.hhr in the data folder)");
     app.footer(
-        "In the window: F11 switches to the whole screen and back; Esc is the game's back key. "
+        "In the window: F11 switches to the whole screen and back; F5 keeps the session as a "
+        "replay; Esc is the game's back key. "
         "Closing the window or stopping the process (SIGTERM, Ctrl+C) saves the settings store "
         "first.");
 #endif
@@ -120,6 +138,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const uint64_t seed = *parsedSeed;
+
+    if (*sim) return sim::runSim(simOptions, sourceTree().string(), std::cout, std::cerr);
+    if (*replay) return replayRun.run(std::cin, std::cout, std::cerr);
 
     if (!*script && !*demo) {
         if (!haveDisplay()) {

@@ -4,6 +4,7 @@
 
 #include "battle/GameplayController.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/math/StableMath.hpp"
 #include "platform/physics/Collider2D.hpp"
 #include "platform/physics/Physics2D.hpp"
 #include "platform/reflect/Registry.hpp"
@@ -104,7 +105,7 @@ engine::Routine PlayInputController::MoveArrow(ObjectRef proj) {
     while (proj && !CanShoot) {
         engine::Transform& t = proj->transform();
         const engine::Vec3 bow = transform().localPosition();
-        const float angle = std::atan2(enemyPos.y - bow.y, enemyPos.x - bow.x);
+        const float angle = engine::stableAtan2(enemyPos.y - bow.y, enemyPos.x - bow.x);
         t.setRotation(angle * kDegreesPerRadian);
 
         const engine::Vec2 from = t.position().xy();

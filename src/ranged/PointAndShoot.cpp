@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/input/Input.hpp"
+#include "platform/math/StableMath.hpp"
 #include "platform/reflect/Registry.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/scene/World.hpp"
@@ -50,7 +51,7 @@ void PointAndShoot::ShootScreenButton() {
     moveMouse();
     if (!player) return;
     const engine::Vec3 archer = player->transform().position();
-    const float angle = std::atan2(target.y - archer.y, target.x - archer.x);
+    const float angle = engine::stableAtan2(target.y - archer.y, target.x - archer.x);
     player->transform().setRotation(angle * kDegreesPerRadian);
 }
 

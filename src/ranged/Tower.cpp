@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/GameplayController.hpp"
+#include "platform/math/StableMath.hpp"
 #include "platform/reflect/Registry.hpp"
 #include "platform/scene/World.hpp"
 #include "ranged/ProjectileAnim.hpp"
@@ -40,7 +41,7 @@ constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kArrived = 0.1f;
 
 float degreesTowards(engine::Vec3 from, engine::Vec3 to) {
-    return std::atan2(to.y - from.y, to.x - from.x) * kDegreesPerRadian;
+    return engine::stableAtan2(to.y - from.y, to.x - from.x) * kDegreesPerRadian;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/desktop/DesktopApp.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include "app/FrameClock.hpp"
 #include "app/WorldSetup.hpp"
 #include "app/desktop/FontFile.hpp"
+#include "app/replay/SessionRecorder.hpp"
 #include "platform/audio/AudioMixer.hpp"
 #include "platform/backend/gl/GlRenderBackend.hpp"
 #include "platform/backend/gl/PngImage.hpp"
@@ -38,6 +40,14 @@ void openStore(engine::World& world, std::string dataDir) {
     if (dataDir.empty()) dataDir = engine::SettingsStore::defaultDataDir();
     if (dataDir.empty()) return;  // no home folder: the settings live for this run only
     app::openPlayerData(world, dataDir);
+}
+
+// The replay's file: the one asked for, else in the data folder (none without one).
+std::string replayPath(const DesktopOptions& options) {
+    if (!options.replay.empty()) return options.replay;
+    const std::string dir =
+        options.dataDir.empty() ? engine::SettingsStore::defaultDataDir() : options.dataDir;
+    return dir.empty() ? "" : (std::filesystem::path(dir) / "last-session.hhr").string();
 }
 
 }  // namespace
@@ -91,8 +101,17 @@ DesktopApp::Status DesktopApp::run(std::ostream& out, std::ostream& err) {
     if (!audio->problem().empty()) err << "audio: " << audio->problem() << "; playing silently\n";
     world.system<engine::AudioMixer>().setBackend(std::move(audio));
 
+    // Everything from here on goes into the session's replay.
+    replay::SessionRecorder recorder(world, options_.seed, options_.contentDir);
+    const std::string replayFile = replayPath(options_);
+    auto saveReplay = [&] {
+        std::string problem;
+        if (!replayFile.empty() && !recorder.save(replayFile, problem)) err << problem << "\n";
+    };
     try {
-        world.system<engine::SceneManager>().loadScene(app::firstScene(content));
+        const int first = app::firstScene(content);
+        recorder.line("load " + std::to_string(first));
+        world.system<engine::SceneManager>().loadScene(first);
     } catch (const engine::ContentError& e) {
         err << e.what() << "\n";
         return kContentError;
@@ -117,8 +136,11 @@ DesktopApp::Status DesktopApp::run(std::ostream& out, std::ostream& err) {
         if (happened.closed) break;
         if (happened.fullscreen) window->toggleFullscreen();
         if (happened.resized) resized();
+        if (happened.saveReplay) saveReplay();
 
-        world.step(clock.tick());
+        const double dt = clock.tick();
+        recorder.frame(dt);
+        world.step(dt);
         const bool last = frame == options_.frames || application.quitRequested();
         if (last && !options_.screenshot.empty()) {
             engine::PngImage shot;
@@ -140,6 +162,7 @@ DesktopApp::Status DesktopApp::run(std::ostream& out, std::ostream& err) {
             window->setSwapInterval(swapInterval = interval);
         clock.waitForNextFrame(fps > 0 ? fps : kUncappedFrameRate);
     }
+    saveReplay();
     world.system<engine::SettingsStore>().close();
     // Drawing objects go while the context is still there.
     world.system<engine::Renderer>().setBackend(nullptr);

@@ -12,6 +12,9 @@ struct DesktopOptions {
     uint64_t seed = 1;
     long long frames = 0;    // closes after this many frames; 0: when the player closes it
     std::string screenshot;  // a PNG of the last frame, written as the window closes
+    // The session's replay, saved on F5 and when the window closes; empty: last-session.hhr
+    // in the data folder.
+    std::string replay;
 };
 
 // The game in an SDL2 window: GL ES 2 drawing letterboxed to 16:9, mouse and touch as the

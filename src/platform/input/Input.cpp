@@ -34,16 +34,21 @@ void Input::frameStart() {
     }
 }
 
+void Input::queue(PointerEvent e) {
+    if (listener_) listener_(e);
+    queued_.push_back(e);
+}
+
 void Input::queueDown(Vec2 screen) {
-    queued_.push_back({PointerEvent::Kind::Down, screen});
+    queue({PointerEvent::Kind::Down, screen});
 }
 
 void Input::queueMove(Vec2 screen) {
-    queued_.push_back({PointerEvent::Kind::Move, screen});
+    queue({PointerEvent::Kind::Move, screen});
 }
 
 void Input::queueUp(Vec2 screen) {
-    queued_.push_back({PointerEvent::Kind::Up, screen});
+    queue({PointerEvent::Kind::Up, screen});
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/math/Vec.hpp"
@@ -60,7 +61,14 @@ class Input : public System {
     bool focusLost() const { return focusLost_; }
     void queueFocusLost() { focusLostQueued_ = true; }
 
+    // Hears every event as it is queued, from a backend or a script (a session recorder).
+    using Listener = std::function<void(const PointerEvent&)>;
+    void setListener(Listener listener) { listener_ = std::move(listener); }
+
   private:
+    void queue(PointerEvent e);
+
+    Listener listener_;
     std::vector<PointerEvent> queued_;
     std::vector<PointerEvent> frame_;
     bool down_ = false;

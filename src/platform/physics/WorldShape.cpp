@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/math/StableMath.hpp"
+
 namespace engine {
 
 namespace {
@@ -38,7 +40,7 @@ WorldShape WorldShape::box(Vec2 center, Vec2 halfSize, float degrees) {
     } else {
         s.rotated_ = true;
         const float r = turn * 0.017453292519943295f;
-        s.axis_ = {std::cos(r), std::sin(r)};
+        s.axis_ = {stableCos(r), stableSin(r)};
         const float c = std::fabs(s.axis_.x), n = std::fabs(s.axis_.y);
         extent = {s.half_.x * c + s.half_.y * n, s.half_.x * n + s.half_.y * c};
     }

@@ -52,6 +52,7 @@ class World {
     bool inFrame() const { return inFrame_; }
     // In real-time play a slow frame catches up at most this many fixed steps; 0: no limit.
     void setFixedStepLimit(int steps) { fixedStepLimit_ = steps; }
+    int fixedStepLimit() const { return fixedStepLimit_; }
 
     GameObject& createObject(std::string name, Transform* parent = nullptr);
     GameObject& instantiate(const Template& t, Vec3 position, float rotation = 0,

@@ -18,6 +18,7 @@ WindowEvents SdlEvents::poll(Input& input, const Letterbox& box, Vec2 windowSize
             input.queueFocusLost();
         if (e.type == SDL_KEYDOWN && !e.key.repeat) {
             if (e.key.keysym.sym == SDLK_F11) events.fullscreen = !events.fullscreen;
+            if (e.key.keysym.sym == SDLK_F5) events.saveReplay = true;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
                 input.queueBack();
         }

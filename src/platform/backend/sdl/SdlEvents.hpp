@@ -13,6 +13,7 @@ struct WindowEvents {
     bool closed = false;      // the window was closed, or the process asked to stop
     bool resized = false;     // the drawable changed size
     bool fullscreen = false;  // F11: between a window and the whole screen
+    bool saveReplay = false;  // F5: keep the session so far as a replay
 };
 
 // Takes SDL's pending events once a frame: pointer events, Esc (Input::queueBack) and a lost

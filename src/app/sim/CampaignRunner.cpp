@@ -1,0 +1,143 @@
+#include "app/sim/CampaignRunner.hpp"
+
+#include <cstdio>
+#include <ostream>
+#include <stdexcept>
+
+#include "app/bot/BattleBot.hpp"
+#include "app/bot/ShopBot.hpp"
+#include "app/sim/MissionTable.hpp"
+#include "battle/GameplayController.hpp"
+#include "platform/scene/World.hpp"
+
+namespace sim {
+
+namespace {
+
+constexpr long long kShopFrameLimit = 3000;
+
+int profileValue(const Profile& p, const char* key) {
+    auto it = p.find(key);
+    return it == p.end() ? 0 : it->second;
+}
+
+// Each attempt its own seed, the same for the same run, mission and attempt.
+uint64_t attemptSeed(uint64_t seed, int mission, int attempt) {
+    return seed * 1000003ull + static_cast<uint64_t>(mission) * 101ull +
+           static_cast<uint64_t>(attempt);
+}
+
+}  // namespace
+
+std::string csvHeader() {
+    return "mission,attempt,result,game_seconds,castle_damage_percent,enemies_killed,"
+           "coins_earned,coins_spent,upgrades_bought,spells_cast,troops_lost,"
+           "max_enemies_alive,boss";
+}
+
+std::string csvRow(const MissionRow& r) {
+    char line[256];
+    std::snprintf(line, sizeof line, "%d,%d,%s,%.2f,%.1f,%d,%d,%d,%d,%d,%d,%d,%d", r.mission,
+                  r.attempt, r.won ? "won" : "lost", r.gameSeconds,
+                  static_cast<double>(r.castleDamage), r.enemiesKilled, r.coinsEarned, r.coinsSpent,
+                  r.upgradesBought, r.spellsCast, r.troopsLost, r.maxEnemies, r.boss ? 1 : 0);
+    return line;
+}
+
+CampaignRunner::CampaignRunner(const MissionTable& missions, const bot::BotPolicy& policy,
+                               Options options)
+    : missions_(missions), policy_(policy), options_(std::move(options)) {
+    if (options_.hard) profile_["HardMode"] = 1;
+}
+
+MissionRow CampaignRunner::battle(int mission, int attempt) {
+    const uint64_t seed = attemptSeed(options_.seed, mission, attempt);
+    Session s(missions_.battleContent(), seed, profile_);
+    // The test advertisement plays to its end, as a player watching it would.
+    s.line("ads ready rewardedVideo true");
+    s.line("ads outcome finished");
+    s.line("dt " + std::to_string(options_.frameTime));
+    missions_.enter(s, mission);
+
+    bot::BattleBot player(s.world(), policy_);
+    long long frames = 0;
+    const auto limit = static_cast<long long>(options_.missionLimit / options_.frameTime);
+    // What the mission table says, read from the mission itself (the runner is no player).
+    const auto* battle = s.world().findFirst<hillhold::GameplayController>();
+    const bool boss = battle && battle->BossRound;
+    for (; !player.done() && frames < limit; ++frames) {
+        player.beforeFrame();
+        s.frame(options_.frameTime);
+    }
+    // The win panel's back button loads the menu, which adds the payout and saves.
+    for (int i = 0; i < 3; ++i) s.frame(options_.frameTime);
+
+    const Profile after = s.profile();
+    const bot::BattleStats& seen = player.stats();
+    MissionRow row;
+    row.mission = mission;
+    row.attempt = attempt;
+    row.won = seen.won;
+    row.gameSeconds = static_cast<double>(frames) * options_.frameTime;
+    row.castleDamage = seen.over ? seen.castleDamage : 100;
+    row.enemiesKilled = profileValue(after, "TotalKills") - profileValue(profile_, "TotalKills");
+    row.coinsEarned = profileValue(after, "Money") - profileValue(profile_, "Money");
+    row.spellsCast = seen.spellsCast;
+    row.troopsLost = seen.troopsLost;
+    row.maxEnemies = seen.maxEnemies;
+    row.boss = boss;
+    profile_ = after;
+
+    if (!options_.replayDir.empty()) {
+        std::string problem;
+        const std::string file = options_.replayDir + "/mission-" + std::to_string(mission) +
+                                 "-attempt-" + std::to_string(attempt) + ".hhr";
+        if (!s.recorder().save(file, problem)) throw std::runtime_error(problem);
+    }
+    return row;
+}
+
+void CampaignRunner::shop(MissionRow& row) {
+    // Nothing to buy or equip: a player with no shopping list does not open the shop.
+    const bool errands = !policy_.buys.empty() || !policy_.slot1.empty() || !policy_.slot2.empty();
+    if (missions_.shopContent().empty() || !errands) return;
+    Session s(missions_.shopContent(), options_.seed, profile_);
+    s.line("load 1");
+    // The fixture menu has no coin label: the bot is told what the menu would show.
+    bot::ShopBot buyer(s.world(), policy_, profileValue(profile_, "Money"));
+    for (long long i = 0; i < kShopFrameLimit && !buyer.done(); ++i) {
+        buyer.beforeFrame();
+        s.frame(options_.frameTime);
+    }
+    s.frame(options_.frameTime);
+    row.coinsSpent = buyer.spent();
+    row.upgradesBought = buyer.bought();
+    profile_ = s.profile();
+}
+
+std::vector<MissionRow> CampaignRunner::run(std::ostream* progress) {
+    std::vector<MissionRow> rows;
+    for (int m = options_.first; m <= options_.last; ++m) {
+        bool won = false;
+        for (int attempt = 1; attempt <= 1 + policy_.retries && !won; ++attempt) {
+            if (progress)
+                *progress << "\rmission " << m << " of " << options_.first << "-" << options_.last
+                          << ", attempt " << attempt << "   " << std::flush;
+            MissionRow row = battle(m, attempt);
+            shop(row);
+            won = row.won;
+            rows.push_back(row);
+        }
+        if (!won) break;
+    }
+    if (progress) {
+        int wins = 0;
+        for (const MissionRow& r : rows) wins += r.won ? 1 : 0;
+        *progress << "\r" << rows.size() << " attempts, " << wins << " won"
+                  << (rows.empty() || rows.back().won ? "" : ", stopped at a lost mission")
+                  << "          \n";
+    }
+    return rows;
+}
+
+}  // namespace sim

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/console/ScriptConsole.hpp"
+#include "app/replay/SessionRecorder.hpp"
+
+namespace sim {
+
+// The player's profile as the settings store keeps it, carried from session to session.
+using Profile = std::map<std::string, int, std::less<>>;
+
+// One headless session of the game (a mission, or a visit to the shop) on the console's world,
+// recorded as it goes: every console line it is given and every frame it steps end up in its
+// replay, and every pointer event the bot queues reaches the replay through the input.
+class Session {
+  public:
+    // Throws engine::ContentError for faulty content.
+    Session(const std::string& contentDir, uint64_t seed, const Profile& profile);
+
+    // Runs one console line; throws std::runtime_error with the console's error when it fails.
+    void line(const std::string& text);
+    // Steps one frame.
+    void frame(double dt);
+
+    engine::World& world() { return console_->world(); }
+    Profile profile() const;
+    const replay::SessionRecorder& recorder() const { return *recorder_; }
+
+  private:
+    std::ostringstream log_;  // the debug log, which nobody reads here
+    std::unique_ptr<console::ScriptConsole> console_;
+    std::unique_ptr<replay::SessionRecorder> recorder_;
+    int lines_ = 0;
+};
+
+}  // namespace sim

@@ -1,0 +1,165 @@
+// `hillhold sim` over the bot fixture's missions: 1 and 2 are won, 3 (the overrun) cannot be:
+// its bosses appear at the gate and hit the castle harder than it holds.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/sim/SimCommand.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string sourceTree() {
+    const char* root = std::getenv("HILLHOLD_SOURCE_DIR");
+    return root ? root : ".";
+}
+
+std::vector<std::vector<std::string>> readCsv(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::vector<std::string>> rows;
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> cells;
+        std::istringstream cellsIn(line);
+        for (std::string cell; std::getline(cellsIn, cell, ',');) cells.push_back(cell);
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class SimRun : public ::testing::Test {
+  protected:
+    SimRun() : out_(fs::temp_directory_path() / ("hillhold-sim-" + std::to_string(getpid()))) {
+        fs::remove_all(out_);
+    }
+    ~SimRun() override { fs::remove_all(out_); }
+
+    int run(sim::SimOptions o) {
+        if (o.outDir == "sim-out") o.outDir = out_.string();
+        return sim::runSim(o, sourceTree(), log, err);
+    }
+
+    fs::path out_;
+    std::ostringstream log, err;
+};
+
+const std::vector<std::string> kColumns = {"mission",
+                                           "attempt",
+                                           "result",
+                                           "game_seconds",
+                                           "castle_damage_percent",
+                                           "enemies_killed",
+                                           "coins_earned",
+                                           "coins_spent",
+                                           "upgrades_bought",
+                                           "spells_cast",
+                                           "troops_lost",
+                                           "max_enemies_alive",
+                                           "boss"};
+
+TEST_F(SimRun, WritesARowPerAttemptWinningTheFixtureMissionsAndLosingTheOverrun) {
+    sim::SimOptions o;
+    o.missions = "1-3";
+    o.replays = false;
+    ASSERT_EQ(run(o), 0) << err.str();
+
+    const auto rows = readCsv(out_ / "sim.csv");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0], kColumns);
+    // Won at the first attempt, then the overrun lost at the first and every retry (3).
+    const std::vector<std::vector<std::string>> played = {{"1", "1", "won"},  {"2", "1", "won"},
+                                                          {"3", "1", "lost"}, {"3", "2", "lost"},
+                                                          {"3", "3", "lost"}, {"3", "4", "lost"}};
+    ASSERT_EQ(rows.size(), played.size() + 1);
+    for (size_t i = 0; i < played.size(); ++i) {
+        const auto& row = rows[i + 1];
+        ASSERT_EQ(row.size(), kColumns.size()) << "row " << i + 1;
+        EXPECT_EQ(std::vector<std::string>(row.begin(), row.begin() + 3), played[i]);
+        const bool won = played[i][2] == "won";
+        EXPECT_GT(std::stod(row[3]), 10) << "game seconds of row " << i + 1;
+        const double damage = std::stod(row[4]);
+        if (won)
+            EXPECT_LT(damage, 100) << "row " << i + 1;
+        else
+            EXPECT_EQ(damage, 100) << "row " << i + 1;
+        if (won) {
+            EXPECT_GT(std::stoi(row[5]), 0) << "kills of row " << i + 1;
+        }
+        // The win panel's payout (bonus 155, doubled by the advertisement).
+        EXPECT_EQ(std::stoi(row[6]) > 0, won) << "coins of row " << i + 1;
+        EXPECT_GE(std::stoi(row[11]), 1) << "enemies seen in row " << i + 1;
+    }
+    EXPECT_EQ(rows[1][12], "1") << "mission 1 has the boss";
+
+    const std::string png = readFile(out_ / "sim.png");
+    ASSERT_GT(png.size(), 8u) << log.str();
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_NE(log.str().find("6 attempts, 2 won"), std::string::npos) << log.str();
+}
+
+TEST_F(SimRun, ThePolicySpendsTheWinningsInTheShop) {
+    sim::SimOptions o;
+    o.missions = "1";
+    o.replays = false;
+    o.policies = sourceTree() + "/tests/fixtures/bot/balanced.policy";
+    ASSERT_EQ(run(o), 0) << err.str();
+    const auto rows = readCsv(out_ / "sim.csv");
+    ASSERT_EQ(rows.size(), 2u);
+    // 310 coins: the castle's first health level (150) leaves 160, short of the second (500).
+    EXPECT_EQ(rows[1][6], "310");
+    EXPECT_EQ(rows[1][7], "150");
+    EXPECT_EQ(rows[1][8], "1");
+}
+
+TEST_F(SimRun, RunsSideBySideComeOutAsRunsOneByOne) {
+    sim::SimOptions o;
+    o.missions = "1";
+    o.seeds = "3,4";
+    o.replays = false;
+    o.jobs = 2;
+    o.outDir = (out_ / "parallel").string();
+    ASSERT_EQ(run(o), 0) << err.str();
+    o.jobs = 1;
+    o.outDir = (out_ / "serial").string();
+    ASSERT_EQ(run(o), 0) << err.str();
+    for (const char* name : {"seed-3", "seed-4"}) {
+        const std::string serial = readFile(out_ / "serial" / name / "sim.csv");
+        EXPECT_FALSE(serial.empty()) << name;
+        EXPECT_EQ(readFile(out_ / "parallel" / name / "sim.csv"), serial) << name;
+    }
+}
+
+TEST_F(SimRun, RefusesBadOptionsSayingWhich) {
+    struct Case {
+        std::string missions, seeds, policy, says;
+    };
+    const std::vector<Case> cases = {
+        {"0-2", "1", "", "--missions"}, {"3-1", "1", "", "--missions"},
+        {"1-x", "1", "", "--missions"}, {"1-9", "1", "", "the content has missions 1-3"},
+        {"1", "one", "", "--seed"},     {"1", "1", "/no/such.policy", "cannot read the policy"},
+    };
+    for (const Case& c : cases) {
+        sim::SimOptions o;
+        o.missions = c.missions;
+        o.seeds = c.seeds;
+        o.policies = c.policy;
+        err.str("");
+        EXPECT_EQ(run(o), 2) << c.missions << " " << c.seeds;
+        EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+    }
+}
+
+}  // namespace
