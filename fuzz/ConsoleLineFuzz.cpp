@@ -1,5 +1,6 @@
 // Script lines as a designer might mistype them, run by the console on a world without
 // content. A few lines an input, so that a line can act on what an earlier one set.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,7 +23,10 @@ bool merelyLong(const std::string& line) {
     for (const char* word : {"frames ", "wait "}) {
         const std::string w = word;
         if (line.compare(0, w.size(), w) != 0) continue;
-        const double n = std::strtod(line.c_str() + w.size(), nullptr);
+        // As the console reads the word: quotes do not change a number (frames ""12).
+        std::string word = line.substr(w.size());
+        word.erase(std::remove(word.begin(), word.end(), '"'), word.end());
+        const double n = std::strtod(word.c_str(), nullptr);
         const double limit = w == "wait " ? 5.0 : 300.0;
         if (n > limit && n < 1e12) return true;
     }
