@@ -44,7 +44,10 @@ add_executable(hillhold_replay_node "${CMAKE_SOURCE_DIR}/src/app/nodereplay/Repl
                ${node_console_sources} "${CMAKE_SOURCE_DIR}/src/app/replay/ReplayRun.cpp"
                "${CMAKE_SOURCE_DIR}/src/app/replay/SessionRecorder.cpp")
 hillhold_defaults(hillhold_replay_node)
-hillhold_link_layers(hillhold_replay_node hillhold_engine hillhold_game hillhold_app)
+# The web backend for what the browser build takes from it instead of the engine (the URL
+# opener); nothing of it runs under node.
+hillhold_link_layers(hillhold_replay_node hillhold_engine hillhold_backend_gl hillhold_backend_web
+                     hillhold_game hillhold_app)
 target_link_options(hillhold_replay_node PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node
                     -sWASM_ASYNC_COMPILATION=0 -sALLOW_MEMORY_GROWTH=1
                     -sEXIT_RUNTIME=1)

@@ -24,9 +24,9 @@ bool merelyLong(const std::string& line) {
         const std::string w = word;
         if (line.compare(0, w.size(), w) != 0) continue;
         // As the console reads the word: quotes do not change a number (frames ""12).
-        std::string word = line.substr(w.size());
-        word.erase(std::remove(word.begin(), word.end(), '"'), word.end());
-        const double n = std::strtod(word.c_str(), nullptr);
+        std::string argument = line.substr(w.size());
+        argument.erase(std::remove(argument.begin(), argument.end(), '"'), argument.end());
+        const double n = std::strtod(argument.c_str(), nullptr);
         const double limit = w == "wait " ? 5.0 : 300.0;
         if (n > limit && n < 1e12) return true;
     }
