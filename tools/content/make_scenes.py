@@ -616,7 +616,12 @@ def menu_scene():
              "Notification": UI + "/ChallengesButton/Badge"},
             {"type": "PurhasedMessage", "Message": UI + "/UpgradeMenu/Message",
              "MessageText": UI + "/UpgradeMenu/Message/Text"},
-            {"type": "PanelSwitch"}],
+            {"type": "PanelSwitch"},
+            # Esc or a phone's back closes the topmost window: dialogs before the pages under them.
+            {"type": "BackKey", "windows": [UI + "/" + w for w in (
+                "ConfirmRestart", "ConfirmUpgrades", "ConfirmErase", "ConfirmHardMode", "IAPShop",
+                "UpgradeMenu", "ChallengeMenu", "Levels", "Stats", "Settings", "WarningMsg",
+                "ReadMeMsg", "ArcherNestMsg")]}],
          "children": [{"template": "MenuMusic"}]},
         {"name": UI, "components": [{"type": "Canvas"}], "children":
             main_screen() + [warning, stats_window(), settings_window(), level_pages(), upgrade_window(),
