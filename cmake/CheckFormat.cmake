@@ -1,10 +1,10 @@
-# Fails when a C++ file under src/, tests/, bench/ or fuzz/ differs from what .clang-format gives.
+# Fails when a C++ file under src/, tests/, bench/, fuzz/ or tools/ differs from what .clang-format gives.
 #   cmake -DCLANG_FORMAT=<exe> -DSOURCE_DIR=<repo root> -P CheckFormat.cmake
 # Globbed when the test runs, so new files are checked without reconfiguring.
 # To fix: clang-format -i <file> ...
 
 set(files)
-foreach(dir src tests bench fuzz)
+foreach(dir src tests bench fuzz tools)
     file(GLOB_RECURSE found "${SOURCE_DIR}/${dir}/*.cpp" "${SOURCE_DIR}/${dir}/*.hpp"
                             "${SOURCE_DIR}/${dir}/*.h")
     list(APPEND files ${found})

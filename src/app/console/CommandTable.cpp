@@ -9,6 +9,7 @@ CommandTable::CommandTable() {
     addPointerCommands(*this);
     addServiceCommands(*this);
     addHashCommand(*this);
+    addScreenshotCommand(*this);
 }
 
 void CommandTable::add(std::string name, Command run) {

@@ -31,5 +31,6 @@ void addObjectCommands(CommandTable& table);
 void addPointerCommands(CommandTable& table);
 void addServiceCommands(CommandTable& table);
 void addHashCommand(CommandTable& table);
+void addScreenshotCommand(CommandTable& table);
 
 }  // namespace console

@@ -10,6 +10,7 @@
 
 #include "app/FrameClock.hpp"
 #include "app/WorldSetup.hpp"
+#include "app/desktop/FontFile.hpp"
 #include "platform/audio/AudioMixer.hpp"
 #include "platform/backend/gl/GlRenderBackend.hpp"
 #include "platform/backend/gl/PngImage.hpp"
@@ -32,13 +33,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kWindowWidth = 1280, kWindowHeight = 720;
-
-// The content's own copy of the font, else the system's (fonts-dejavu-core).
-std::string fontFile(const std::string& contentDir) {
-    const fs::path own = fs::path(contentDir) / "fonts" / "DejaVuSans.ttf";
-    if (fs::is_regular_file(own)) return own.string();
-    return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-}
 
 // SDL for the length of a run; SDL_Quit also lets go of what SDL holds beyond its subsystems
 // (its D-Bus connection).

@@ -10,6 +10,7 @@
 #include "platform/content/JsonFile.hpp"
 #include "platform/content/JsonTemplate.hpp"
 #include "platform/content/Manifest.hpp"
+#include "platform/content/PackedArt.hpp"
 #include "platform/physics/Physics2D.hpp"
 #include "platform/render/SortingLayers.hpp"
 #include "platform/render/SpriteLoader.hpp"
@@ -113,10 +114,15 @@ ContentLibrary::ContentLibrary() : state_(std::make_unique<State>()) {}
 ContentLibrary::~ContentLibrary() = default;
 
 void ContentLibrary::load(const std::string& dir) {
+    load(dir, packedart::findDir());
+}
+
+void ContentLibrary::load(const std::string& dir, const std::string& artDir) {
     auto next = std::make_unique<State>();
     next->dir = dir;
     const Manifest m = Manifest::read(jsonfile::read(dir, Manifest::kFile));
     if (!m.sortingLayers.empty()) next->layers = m.sortingLayers;
+    if (!m.art.empty()) packedart::load(dir, m.art, artDir, next->assets);
     for (const auto& f : m.sprites) readAssets(dir, f, next->assets, &loadSprites);
     for (const auto& f : m.animators)
         readAssets(dir, f, next->assets,

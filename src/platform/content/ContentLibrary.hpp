@@ -28,6 +28,9 @@ class ContentLibrary {
     // and then keeps the content it had. A successful reload frees the previous assets, so
     // load a scene again after it.
     void load(const std::string& dir);
+    // The same, with the packed art (when the manifest names `art`) from artDir rather than
+    // where packedart::findDir() finds it.
+    void load(const std::string& dir, const std::string& artDir);
     bool loaded() const;
     const std::string& directory() const;
 

@@ -58,7 +58,7 @@ Manifest Manifest::read(const json& doc) {
     if (!doc.is_object()) fail("", "expected an object");
     for (auto it = doc.begin(); it != doc.end(); ++it)
         if (std::set<std::string>{"scenes", "sortingLayers", "sprites", "animators", "clips",
-                                  "templates", "physicsLayers", "ignoreLayerPairs"}
+                                  "templates", "physicsLayers", "ignoreLayerPairs", "art"}
                 .count(it.key()) == 0)
             fail(it.key(), "unknown key");
     Manifest m;
@@ -69,6 +69,11 @@ Manifest Manifest::read(const json& doc) {
     m.animators = strings(doc, "animators");
     m.clips = strings(doc, "clips");
     m.templateFolders = strings(doc, "templates", true);
+    if (doc.contains("art")) {
+        if (!doc["art"].is_string() || doc["art"].get<std::string>().empty())
+            fail("art", "expected the folder of the SVG art, got " + doc["art"].dump());
+        m.art = doc["art"].get<std::string>();
+    }
     if (!doc.contains("scenes")) return m;
     const json& scenes = doc["scenes"];
     if (!scenes.is_array()) fail("scenes", "expected a list of {build, file}");

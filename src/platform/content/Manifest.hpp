@@ -22,6 +22,8 @@ struct Manifest {
     std::vector<std::pair<std::string, std::string>> ignoreLayerPairs;
     std::vector<std::string> sprites, animators, clips;
     std::vector<std::string> templateFolders;
+    // The folder of SVG art whose groups the build packs; empty: no packed art.
+    std::string art;
 
     // Throws ContentError naming the key at fault.
     static Manifest read(const nlohmann::json& doc);

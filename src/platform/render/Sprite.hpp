@@ -14,19 +14,23 @@ struct PixelRect {
 };
 
 // A picture cut from an image file and how it sits in the world. The image is not decoded
-// here: the GL backend rasterises and packs the art at build time, by the image's name.
+// here: the GL backend reads it on first draw.
 class Sprite : public Asset {
   public:
     Sprite(std::string name, std::string image, PixelRect rect, Vec2 pivot = {0.5f, 0.5f},
-           float pixelsPerUnit = 100)
+           float pixelsPerUnit = 100, bool premultiplied = false)
         : Asset(std::move(name)),
           image_(std::move(image)),
           rect_(rect),
           pivot_(pivot),
-          pixelsPerUnit_(pixelsPerUnit) {}
+          pixelsPerUnit_(pixelsPerUnit),
+          premultiplied_(premultiplied) {}
 
-    // Relative to the content directory, e.g. "art/goblin.svg".
+    // Relative to the content directory, e.g. "art/goblin.png", or a path of its own for
+    // packed art ("build/dev/art/units_0@1x.png").
     const std::string& image() const { return image_; }
+    // The image's colours are already multiplied by their alpha (the packed art's are).
+    bool premultiplied() const { return premultiplied_; }
     PixelRect rect() const { return rect_; }
     // The point that sits at the object's position, in fractions of the size from the
     // bottom-left corner: (0.5, 0) is the middle of the bottom edge.
@@ -40,6 +44,7 @@ class Sprite : public Asset {
     PixelRect rect_;
     Vec2 pivot_;
     float pixelsPerUnit_;
+    bool premultiplied_;
 };
 
 }  // namespace engine

@@ -64,9 +64,10 @@ std::string readImage(const JsonFields& s, const std::optional<std::string>& fal
 }  // namespace
 
 void loadSprites(const nlohmann::json& doc, const std::string& file, const std::string& contentDir,
-                 AssetLibrary& library) {
+                 AssetLibrary& library, bool joinDir) {
     const JsonFields top(doc, file, "");
-    top.allowOnly({"image", "pivot", "pixelsPerUnit", "sprites"});
+    top.allowOnly({"image", "pivot", "pixelsPerUnit", "premultiplied", "sprites"});
+    const bool premultiplied = top.boolean("premultiplied", false);
     // File-wide defaults: most sheets share one image density and pivot.
     const auto image = top.optionalString("image");
     const Vec2 pivot = readPivot(top, {0.5f, 0.5f});
@@ -83,7 +84,9 @@ void loadSprites(const nlohmann::json& doc, const std::string& file, const std::
         const PixelRect rect = readRect(s);
         const Vec2 p = readPivot(s, pivot);
         const float density = readPixelsPerUnit(s, ppu);
-        made.push_back(std::make_unique<Sprite>(name, std::move(imageFile), rect, p, density));
+        if (joinDir) imageFile = contentDir + "/" + imageFile;
+        made.push_back(
+            std::make_unique<Sprite>(name, std::move(imageFile), rect, p, density, premultiplied));
     }
     // Only a file that read whole reaches the library.
     for (auto& sprite : made) library.add(std::move(sprite));

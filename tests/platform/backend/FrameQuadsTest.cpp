@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <unistd.h>
@@ -153,21 +154,56 @@ TEST_F(FrameQuadsTest, TexturesSpritesWhoseImageReadsAndDrawsTheOthersFlat) {
     const auto& page = atlas.page(0);
     for (float u : {sheet.u0, sheet.u1 - 1 / 256.0f}) {
         const auto x = static_cast<size_t>(u * 256), y = static_cast<size_t>(sheet.v0 * 256);
-        EXPECT_EQ(page.rgba[(y * 256 + x) * 4], 200) << "at u " << u;
+        // Read straight, stored premultiplied: 200 * 200 / 255.
+        EXPECT_EQ(page.rgba[(y * 256 + x) * 4], 157) << "at u " << u;
     }
     EXPECT_EQ(v[12].u, v[0].u) << "the image is read once";
-    // Flat quads keep their world size and colour and sample white.
+    // Flat quads keep their world size and (premultiplied) colour and sample white.
     EXPECT_NEAR(worldCorner(1, 2).x - worldCorner(1, 0).x, 0.5f, 1e-4);
     const GlVertex& flat = v[4];
     const UvRect white = atlas.uv(atlas.white());
     EXPECT_GE(flat.u, white.u0);
     EXPECT_LE(flat.u, white.u1);
-    EXPECT_EQ((std::vector<int>{flat.r, flat.g, flat.a}), (std::vector<int>{255, 0, 128}));
-    // Only the broken PNG is worth a word (SVG art awaits rasterising), and only once.
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_NE(reports[0].find("corrupt.png"), std::string::npos) << reports[0];
+    EXPECT_EQ((std::vector<int>{flat.r, flat.g, flat.a}), (std::vector<int>{128, 0, 128}));
+    // An unpacked SVG and the broken PNG are each reported by name, once.
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_NE(reports[0].find("art.svg"), std::string::npos) << reports[0];
+    EXPECT_NE(reports[1].find("corrupt.png"), std::string::npos) << reports[1];
     build();
-    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports.size(), 2u);
+}
+
+TEST_F(FrameQuadsTest, PackedArtDrawsFromItsTwoXPageAtScaleTwoAndFallsBackWithoutOne) {
+    // A packed page pair: 20 x 10 at 1x, its 40 x 20 twin; premultiplied already.
+    for (auto [file, w, h, value] :
+         {std::tuple{"page@1x.png", 20, 10, 60}, std::tuple{"page@2x.png", 40, 20, 90},
+          std::tuple{"lone@1x.png", 20, 10, 30}}) {
+        PngImage png{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
+        for (size_t i = 0; i < png.rgba.size(); ++i) png.rgba[i] = static_cast<uint8_t>(value);
+        ASSERT_TRUE(png.save((dir / file).string()));
+    }
+    const Sprite packed("packed", "page@1x.png", {10, 0, 10, 10}, {0.5f, 0.5f}, 100, true);
+    const Sprite lone("lone", "lone@1x.png", {0, 0, 10, 10}, {0.5f, 0.5f}, 100, true);
+    sprite(packed, {0, 0});
+    sprite(lone, {0, 0});
+    textures.setScale(2);
+    build();
+    const auto& v = quads.batch().vertices();
+    ASSERT_EQ(v.size(), 8u);
+    // Twice the pixels of the rectangle, less the half-pixel insets; colours as stored.
+    EXPECT_NEAR((v[2].u - v[0].u) * 256, 19, 1e-3);
+    const auto& page = atlas.page(0);
+    const auto at = [&](const GlVertex& c) {
+        return page
+            .rgba[(static_cast<size_t>(c.v * 256) * 256 + static_cast<size_t>(c.u * 256)) * 4];
+    };
+    EXPECT_EQ(at(v[0]), 90) << "the 2x twin";
+    EXPECT_NEAR((v[6].u - v[4].u) * 256, 9, 1e-3) << "no twin: the 1x page";
+    EXPECT_EQ(at(v[4]), 30);
+    EXPECT_TRUE(reports.size() == 1u && reports[0].find("lone@2x.png") != std::string::npos)
+        << "the missing twin is named";
+    // The world size is the same at either scale.
+    EXPECT_NEAR(worldCorner(0, 2).x - worldCorner(0, 0).x, 0.1f, 1e-4);
 }
 
 TEST_F(FrameQuadsTest, DrawsImagesAboveSpritesAndFillsFromTheLeft) {

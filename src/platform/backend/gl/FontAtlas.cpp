@@ -58,7 +58,9 @@ bool FontAtlas::load(const std::string& path, TextureAtlas& atlas, std::string& 
         return false;
     }
     std::vector<uint8_t> rgba(static_cast<size_t>(kBitmap) * used * 4, 255);
-    for (size_t i = 0; i < static_cast<size_t>(kBitmap) * used; ++i) rgba[i * 4 + 3] = coverage[i];
+    // White, premultiplied: every channel is the coverage.
+    for (size_t i = 0; i < static_cast<size_t>(kBitmap) * used; ++i)
+        std::fill_n(rgba.begin() + static_cast<std::ptrdiff_t>(i * 4), 4, coverage[i]);
     region_ = atlas.add(kBitmap, used, rgba.data());
     atlas_ = &atlas;
 

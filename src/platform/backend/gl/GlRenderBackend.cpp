@@ -19,6 +19,8 @@ namespace {
 constexpr GLuint kPosition = 0, kUv = 1, kColor = 2;
 // Behind the game: the colour of the page around the browser's canvas.
 constexpr Color kBackground{0.114f, 0.137f, 0.188f, 1};
+// Height of the 16:9 area in pixels above which packed art draws from its 2x pages.
+constexpr float kTwoXAbove = 1350;
 
 const char* const kVertexShader = R"(
 attribute vec2 aPosition;
@@ -119,7 +121,8 @@ GlRenderBackend::GlRenderBackend(const GlApi& gl, World& world, Options options)
     gl_.glBindBuffer(GL_ARRAY_BUFFER, state_->vertices);
     for (GLuint a : {kPosition, kUv, kColor}) gl_.glEnableVertexAttribArray(a);
     gl_.glEnable(GL_BLEND);
-    gl_.glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Every texture and vertex colour is premultiplied (QuadBatch, SpriteTextures).
+    gl_.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl_.glActiveTexture(GL_TEXTURE0);
 }
 
@@ -136,6 +139,8 @@ void GlRenderBackend::setDrawableSize(int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     box_ = Letterbox::fit({static_cast<float>(width_), static_cast<float>(height_)});
+    // 1x art is drawn for a 1080-pixel-tall view; well above that the 2x pages stay sharp.
+    state_->sprites.setScale(box_.area.h > kTwoXAbove ? 2 : 1);
 }
 
 // Pages that gained pictures since the last frame go up whole; that happens while new sprites

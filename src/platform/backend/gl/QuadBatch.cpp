@@ -20,7 +20,10 @@ void QuadBatch::add(const std::array<Vec2, 4>& c, const UvRect& uv, Color color,
     if (runs_.empty() || runs_.back().texture != texture || runs_.back().count == kMaxRunQuads)
         runs_.push_back({texture, quadCount(), 0});
     ++runs_.back().count;
-    const uint8_t r = byte(color.r), g = byte(color.g), b = byte(color.b), a = byte(color.a);
+    // Premultiplied, as the textures are: the backend blends with (1, 1 - source alpha).
+    const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+    const uint8_t r = byte(color.r * alpha), g = byte(color.g * alpha), b = byte(color.b * alpha),
+                  a = byte(alpha);
     vertices_.push_back({c[0].x, c[0].y, uv.u0, uv.v0, r, g, b, a});
     vertices_.push_back({c[1].x, c[1].y, uv.u1, uv.v0, r, g, b, a});
     vertices_.push_back({c[2].x, c[2].y, uv.u1, uv.v1, r, g, b, a});

@@ -7,37 +7,73 @@ namespace engine {
 
 namespace {
 constexpr float kInset = 0.5f;
+constexpr std::string_view kOneX = "@1x.png";
 
-bool isSvg(const std::string& file) {
-    return file.size() >= 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
+bool endsWith(const std::string& s, std::string_view end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+void premultiply(std::vector<uint8_t>& rgba) {
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        const unsigned a = rgba[i + 3];
+        for (size_t c = 0; c < 3; ++c)
+            rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
+    }
 }
 }  // namespace
 
 SpriteTextures::SpriteTextures(TextureAtlas& atlas, std::string contentDir, Reporter report)
     : atlas_(atlas), contentDir_(std::move(contentDir)), report_(std::move(report)) {}
 
-const std::optional<AtlasRegion>& SpriteTextures::image(const std::string& file) {
-    if (auto it = images_.find(file); it != images_.end()) return it->second;
-    std::optional<AtlasRegion> region;
+std::optional<SpriteTextures::Loaded> SpriteTextures::read(const std::string& file,
+                                                           bool premultiplied, int scale) {
+    const bool ownPath = !file.empty() && file.front() == '/';
+    const std::string path = contentDir_.empty() || ownPath ? file : contentDir_ + "/" + file;
+    if (endsWith(file, ".svg")) {
+        if (report_)
+            report_("render: " + path +
+                    ": SVG is drawn only once the art build packed it (put it under the "
+                    "content's art folder, docs/art.md); its sprites are drawn flat");
+        return std::nullopt;
+    }
     std::string error;
-    const std::string path = contentDir_.empty() ? file : contentDir_ + "/" + file;
-    if (auto png = PngImage::load(path, error))
-        region = atlas_.add(png->width, png->height, png->rgba.data());
-    else if (report_ && !isSvg(file))  // SVG art is expected to fail until it is rasterised
-        report_("render: " + file + ": " + error + "; its sprites are drawn flat");
-    return images_.emplace(file, region).first->second;
+    auto png = PngImage::load(path, error);
+    if (!png) {
+        if (report_) report_("render: " + path + ": " + error + "; its sprites are drawn flat");
+        return std::nullopt;
+    }
+    if (!premultiplied) premultiply(png->rgba);
+    return Loaded{atlas_.add(png->width, png->height, png->rgba.data()), scale};
+}
+
+const std::optional<SpriteTextures::Loaded>& SpriteTextures::image(const std::string& file,
+                                                                   bool premultiplied, int scale) {
+    if (auto it = images_.find(std::pair{file, scale}); it != images_.end()) return it->second;
+    std::optional<Loaded> loaded;
+    if (scale == 2) {
+        const std::string twin = file.substr(0, file.size() - kOneX.size()) + "@2x.png";
+        loaded = read(twin, premultiplied, 2);
+        // Without its twin the 1x page serves, read once for both scales.
+        if (!loaded) loaded = image(file, premultiplied, 1);
+    } else {
+        loaded = read(file, premultiplied, 1);
+    }
+    return images_.emplace(std::pair{file, scale}, loaded).first->second;
 }
 
 std::optional<SpriteTextures::Picture> SpriteTextures::picture(const Sprite& sprite) {
-    const auto& region = image(sprite.image());
-    if (!region) return std::nullopt;
+    const std::string& file = sprite.image();
+    const auto& loaded = image(file, sprite.premultiplied(), endsWith(file, kOneX) ? scale_ : 1);
+    if (!loaded) return std::nullopt;
     // Half a pixel in from the rectangle's edges: filtering at the edge of a sprite cut from a
     // sheet would otherwise blend in its neighbour's pixels.
     const PixelRect r = sprite.rect();
+    const auto k = static_cast<float>(loaded->scale);
     return Picture{
-        region->page,
-        atlas_.uv(*region, static_cast<float>(r.x) + kInset, static_cast<float>(r.y) + kInset,
-                  static_cast<float>(r.w) - 2 * kInset, static_cast<float>(r.h) - 2 * kInset)};
+        loaded->region.page,
+        atlas_.uv(loaded->region, static_cast<float>(r.x) * k + kInset,
+                  static_cast<float>(r.y) * k + kInset, static_cast<float>(r.w) * k - 2 * kInset,
+                  static_cast<float>(r.h) * k - 2 * kInset)};
 }
 
 }  // namespace engine

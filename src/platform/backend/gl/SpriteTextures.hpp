@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/backend/gl/TextureAtlas.hpp"
 
@@ -11,14 +12,19 @@ namespace engine {
 
 class Sprite;
 
-// The sprites' images, read from the content folder on first use and packed into the atlas.
-// An image that cannot be read (the SVG sources until they are rasterised, a broken file) is
-// reported once and its sprites are drawn as flat quads.
+// The sprites' images, read on first use and copied into the atlas, premultiplied. Packed art
+// comes in two scales: an image "X@1x.png" has a twin "X@2x.png" of twice the pixels, used at
+// scale 2. An image that cannot be read (a missing file, a broken PNG, an SVG that the art
+// build did not pack) is reported once, naming the file, and its sprites are drawn flat.
 class SpriteTextures {
   public:
     using Reporter = std::function<void(const std::string&)>;
 
     SpriteTextures(TextureAtlas& atlas, std::string contentDir, Reporter report = {});
+
+    // 1 or 2: which pages of packed art to draw with.
+    void setScale(int scale) { scale_ = scale == 2 ? 2 : 1; }
+    int scale() const { return scale_; }
 
     // Where the sprite's picture is and its texture coordinates; none: draw it flat.
     struct Picture {
@@ -28,12 +34,18 @@ class SpriteTextures {
     std::optional<Picture> picture(const Sprite& sprite);
 
   private:
-    const std::optional<AtlasRegion>& image(const std::string& file);
+    struct Loaded {
+        AtlasRegion region;
+        int scale = 1;  // of the image read: a missing 2x twin falls back to 1x
+    };
+    const std::optional<Loaded>& image(const std::string& file, bool premultiplied, int scale);
+    std::optional<Loaded> read(const std::string& file, bool premultiplied, int scale);
 
     TextureAtlas& atlas_;
     std::string contentDir_;
     Reporter report_;
-    std::map<std::string, std::optional<AtlasRegion>, std::less<>> images_;
+    int scale_ = 1;
+    std::map<std::pair<std::string, int>, std::optional<Loaded>, std::less<>> images_;
 };
 
 }  // namespace engine
