@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/check/ContentCheck.hpp"
 #include "app/console/ScriptRun.hpp"
 #ifdef HILLHOLD_HAVE_SDL
 #include "app/desktop/DesktopApp.hpp"
@@ -87,6 +88,11 @@ int main(int argc, char** argv) {
     CLI::App* demo = app.add_subcommand("demo", "run the headless demo and print what happened");
     common(demo);
 
+    CLI::App* check =
+        app.add_subcommand("check", "check every file of the content, print each problem");
+    check->add_option("--content", content,
+                      "content folder (default: ./content, else the source tree's)");
+
     // Without a subcommand: the window's, or the demo's when there is no display.
     app.add_option("--content", content, "content folder (default: ./content)");
     app.add_option("--data-dir", dataDir,
@@ -100,6 +106,9 @@ int main(int argc, char** argv) {
 #endif
 
     CLI11_PARSE(app, argc, argv);
+
+    if (*check)
+        return check::runContentCheck(content.empty() ? defaultContent() : content, std::cout);
 
     if (!*script && !*demo) {
         if (!haveDisplay()) {
