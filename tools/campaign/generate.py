@@ -64,6 +64,13 @@ def manifest(rows):
     kept = [s for s in m.get("scenes", []) if s["build"] not in missions]
     ours = [{"build": r.mission + 1, "file": scene_file(r.mission)} for r in rows]
     m["scenes"] = sorted(kept + ours, key=lambda s: s["build"])
+    # The battle templates play the world art's graphs: every graph under anim/ is listed.
+    graphs = m.setdefault("animators", [])
+    for folder, _, names in sorted(os.walk(os.path.join(CONTENT, "anim"))):
+        for name in sorted(names):
+            rel = os.path.relpath(os.path.join(folder, name), CONTENT).replace(os.sep, "/")
+            if name.endswith(".json") and rel not in graphs:
+                graphs.append(rel)
     m.setdefault("sortingLayers", SORTING_LAYERS)
     m.setdefault("physicsLayers", PHYSICS_LAYERS)
     m.setdefault("ignoreLayerPairs", IGNORED_PAIRS)
@@ -82,7 +89,7 @@ def outputs():
         sys.exit("campaign: " + "; ".join(bad))
     files = {}
     for name, tpl in world.templates().items():
-        files[f"templates/battle/{name}"] = dump(tpl)
+        files[f"templates/{name}"] = dump(tpl)
     for r in rows:
         files[scene_file(r.mission)] = dump_scene(scenes.scene(r))
     files["campaign/missions.csv"] = mission_table(rows)

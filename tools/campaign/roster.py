@@ -27,10 +27,10 @@ GOBLINS = [
     Kind("GoblinGrunt", 40, 0.9, 10, 1, blurb="club; one arrow"),
     Kind("GoblinSneak", 30, 1.45, 8, 7, blurb="hooded, fast, frail"),
     Kind("GoblinSpear", 95, 0.85, 14, 13, blurb="shield; two arrows"),
-    Kind("GoblinBrute", 240, 0.55, 30, 22, 0.8, 1.3, blurb="horned, slow, tough"),
-    Kind("GoblinShaman", 130, 1.0, 18, 32, 0.6, 1.1, blurb="robed, middling"),
+    Kind("GoblinBrute", 240, 0.55, 30, 22, width=0.8, height=1.3, blurb="horned, slow, tough"),
+    Kind("GoblinShaman", 130, 1.0, 18, 32, width=0.6, height=1.1, blurb="robed, middling"),
     Kind("GoblinBomber", 80, 1.25, 45, 44, blurb="powder keg: hits the walls hard"),
-    Kind("GoblinRider", 180, 1.8, 22, 57, 1.1, 1.1, blurb="wolf rider, the fastest"),
+    Kind("GoblinRider", 180, 1.8, 22, 57, width=1.1, height=1.1, blurb="wolf rider, the fastest"),
 ]
 
 BOSSES = [

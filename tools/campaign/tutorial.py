@@ -47,18 +47,18 @@ def objects(mission):
     title, lines = LESSONS[mission]
     page = node(
         "Panel", (0, 40), (1100, 640), image("TutorialPanel"),
-        {"type": "TutorialPage"},
         children=[
             label("Title", title, (-3, 220), (900, 90), 56, BROWN),
             label("Text", "\n".join(lines), (-3, 20), (960, 300), 34, BROWN),
             button("ContinueButton", "NextButton", (0, -235), (440, 130),
-                   ["Tutorial:TimeStopper.PlayTime", "Tutorial/Panel:TutorialPage.Close"],
+                   ["Tutorial:TimeStopper.PlayTime", "Tutorial:PanelSwitch.Hide Tutorial/Panel"],
                    children=[label("Label", "Continue", (0, 0), (300, 80), 44)]),
         ],
     )
     return [{
         "name": "Tutorial",
         "components": [{"type": "Canvas", "sortingOrder": 10},
-                       {"type": "TimeStopper", "Tutorial": "Tutorial/Panel"}],
+                       {"type": "TimeStopper", "Tutorial": "Tutorial/Panel"},
+                       {"type": "PanelSwitch"}],
         "children": [page],
     }]

@@ -174,14 +174,10 @@ def templates():
     for kind in roster.ALL:
         folder = "bosses" if kind.boss else "enemies"
         out[f"{folder}/{kind.name}.json"] = enemy(kind)
-    for row in TROOPS:
-        out[f"troops/{row[0]}.json"] = troop(*row)
-    for row in TOWERS:
-        out[f"towers/{row[0]}.json"] = tower(*row)
-    for row in PROJECTILES:
-        out[f"projectiles/{row[0]}.json"] = projectile(*row)
-    out["pickups/Coin.json"] = pickup("Coin", "Coin", "Coin_0")
-    out["pickups/EnergyDrop.json"] = pickup("EnergyDrop", "EnergyDrop", "EnergyDrop_0")
-    out["spells/Stone.json"] = stone("Stone", 0.3, 1.0)
-    out["spells/BigStone.json"] = stone("BigStone", 0.45, 1.5)
+    battle = [troop(*row) for row in TROOPS] + [tower(*row) for row in TOWERS]
+    battle += [projectile(*row) for row in PROJECTILES]
+    battle += [pickup("Coin", "Coin", "Coin_0"), pickup("EnergyDrop", "EnergyDrop", "EnergyDrop_0")]
+    battle += [stone("Stone", 0.3, 1.0), stone("BigStone", 0.45, 1.5)]
+    for tpl in battle:
+        out[f"battle/{tpl['name']}.json"] = tpl
     return out
