@@ -27,7 +27,7 @@ POOL_GROWTH = 1
 
 # The victory bonus in coins: PAYOUT_BASE + PAYOUT_GROWTH * m, times BOSS_PAYOUT on boss
 # missions (rounded to 5).
-PAYOUT_BASE = 70
+PAYOUT_BASE = 95
 PAYOUT_GROWTH = 9
 BOSS_PAYOUT = 1.6
 

@@ -197,7 +197,7 @@ def field_objects(field):
             ],
         },
         {"name": "Crosshair", "transform": at(2, 0),
-         "components": [{"type": "CrossHairBounds", "MinY": -4.3, "MaxY": 4.2, "MaxX": 9.2},
+         "components": [{"type": "CrossHairBounds", "MinY": -4.3, "MaxY": 4.2, "MaxX": 8.6},
                         sprite("Crosshair", "Effects", 5)]},
         {"name": "PlayerStand", "active": False, "transform": at(-7.45, 2.35),
          "components": [sprite("PlayerStand", "Units", 1)]},
