@@ -23,7 +23,7 @@ import world  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 CONTENT = os.path.join(ROOT, "content")
-FIRST_BUILD = 2  # mission m is build m + 1
+GENERATED_FOLDERS = ["scenes/missions", "templates/enemies", "templates/bosses"]
 
 SORTING_LAYERS = ["Background", "Default", "Units", "Dead", "Effects"]
 PHYSICS_LAYERS = ["Default", "Enemy", "Troop", "Field"]
@@ -102,7 +102,8 @@ def main():
     ap.add_argument("--check", action="store_true", help="report stale output, write nothing")
     args = ap.parse_args()
     stale = []
-    for rel, text in outputs().items():
+    outputs_cache = outputs()
+    for rel, text in outputs_cache.items():
         path = os.path.join(CONTENT, rel)
         old = None
         if os.path.exists(path):
@@ -115,6 +116,16 @@ def main():
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "w", encoding="utf-8") as f:
                 f.write(text)
+    # Generated folders hold only what this run writes: a renamed or dropped kind goes.
+    written = set(outputs_cache)
+    for folder in GENERATED_FOLDERS:
+        root = os.path.join(CONTENT, folder)
+        for name in sorted(os.listdir(root)) if os.path.isdir(root) else []:
+            rel = f"{folder}/{name}"
+            if rel not in written:
+                stale.append(rel)
+                if not args.check:
+                    os.remove(os.path.join(root, name))
     if args.check and stale:
         print("campaign: stale, run python3 tools/campaign/generate.py: " + ", ".join(stale[:5]))
         return 1

@@ -47,7 +47,7 @@ def tower_panel():
         if lock:
             kids.append(node(lock, (x, 0), (150, 150), image("HudLock")))
     kids.append(close_button())
-    return node("TowerButtonHolder", (-420, -250), (720, 200), image("HudPanel"), children=kids)
+    return node("TowerButtonHolder", (-300, -440), (720, 200), image("HudPanel"), children=kids)
 
 
 def troop_panel():
@@ -80,7 +80,7 @@ def troop_panel():
             kids.append(node(f"Troop{i}Lock", (x, 0), (150, 150), image("HudLock")))
     kids.append(close_button())
     return node(
-        "TroopButtonHolder", (-420, -250), (720, 200), image("HudPanel"), children=kids,
+        "TroopButtonHolder", (-300, -440), (720, 200), image("HudPanel"), children=kids,
         active=False,
     )
 
@@ -228,7 +228,8 @@ def hud(next_scene):
                [f"{BATTLE}:GameplayController.attackButton"]),
         button("DefendButton", "StanceDefend", (-375, -440), (160, 160),
                [f"{BATTLE}:GameplayController.attackButton"], active=False),
-        button("CancelButton", "PanelClose", (-220, -440), (120, 120),
+        # Clear of the panels, which open over the bottom row.
+        button("CancelButton", "PanelClose", (130, -440), (120, 120),
                [f"{BATTLE}:GameplayController.CancelBuy"], active=False),
         button_hub(),
         tower_panel(),

@@ -9,7 +9,7 @@ MISSIONS = 125
 # WAVE2_SHARE and WAVE3_SHARE times as many (rounded). Boss missions send BOSS_WAVE_SHARE of
 # that, since the boss is the spike.
 WAVE_BASE = 3.0
-WAVE_GROWTH = 0.33
+WAVE_GROWTH = 0.28
 WAVE2_SHARE = 1.3
 WAVE3_SHARE = 1.6
 BOSS_WAVE_SHARE = 0.85
@@ -40,3 +40,13 @@ BATTLEFIELD_RUN = 5
 
 # The missions whose first seconds teach one thing each (pages in tutorial.py).
 TUTORIAL_MISSIONS = 6
+
+# Veterans: from each of these missions on, every kind (bosses too) comes as its next, tougher
+# rank: hit points times RANK_HP, damage times RANK_DAMAGE and RANK_SPEED faster for each rank
+# above the first, and drawn a little darker and redder (RANK_TINT a rank).
+RANK_EVERY = 8
+RANK_STARTS = list(range(1, MISSIONS + 1, RANK_EVERY))
+RANK_HP = 1.15
+RANK_DAMAGE = 1.1
+RANK_SPEED = 0.02
+RANK_TINT = [0.012, 0.03, 0.03]  # less red, green, blue a rank

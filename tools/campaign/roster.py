@@ -7,7 +7,10 @@ top): an enemy that reaches the walls strikes once as it arrives, so twenty grun
 the gate bring down a new castle.
 """
 
-from dataclasses import dataclass
+import re
+from dataclasses import dataclass, replace
+
+import knobs
 
 
 @dataclass(frozen=True)
@@ -42,7 +45,43 @@ BOSSES = [
 ALL = GOBLINS + BOSSES
 
 
+def rank_of(mission):
+    """1 for the first rank; one more from each of knobs.RANK_STARTS on."""
+    return sum(1 for start in knobs.RANK_STARTS if mission >= start)
+
+
+def ranked(kind, rank):
+    """The kind as a veteran of that rank: its own template, named NameR2, NameR3 ..."""
+    if rank == 1:
+        return kind
+    steps = rank - 1
+    return replace(
+        kind,
+        name=f"{kind.name}R{rank}",
+        hp=int(round(kind.hp * knobs.RANK_HP**steps)),
+        damage=round(kind.damage * knobs.RANK_DAMAGE**steps, 1),
+        speed=round(kind.speed + knobs.RANK_SPEED * steps, 2),
+    )
+
+
+def art_of(name):
+    """The sprites and graph a (ranked) template draws with."""
+    return re.sub(r"R\d+$", "", name)
+
+
+def every_template():
+    """Every kind at every rank it is ever met at, with its rank."""
+    out = []
+    for kind in ALL:
+        for rank in range(1, len(knobs.RANK_STARTS) + 1):
+            last = knobs.RANK_STARTS[rank] - 1 if rank < len(knobs.RANK_STARTS) else knobs.MISSIONS
+            if last >= kind.first:
+                out.append((ranked(kind, rank), rank))
+    return out
+
+
 def goblins_known(mission):
     """Goblin kinds met by this mission, newest first (the pool draws from the front)."""
-    return [k for k in reversed(GOBLINS) if k.first <= mission]
+    rank = rank_of(mission)
+    return [ranked(k, rank) for k in reversed(GOBLINS) if k.first <= mission]
 

@@ -71,7 +71,7 @@ def battlefield(m):
 def boss(m):
     """The boss a boss mission sends: the new one on its first mission and on the last
     mission, else the known ones in turn."""
-    known = [b.name for b in roster.BOSSES if b.first <= m]
+    known = [roster.ranked(b, roster.rank_of(m)).name for b in roster.BOSSES if b.first <= m]
     if m == knobs.MISSIONS or any(b.first == m for b in roster.BOSSES):
         return known[-1]
     return known[(m // knobs.BOSS_EVERY) % len(known)]

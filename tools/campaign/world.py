@@ -1,6 +1,7 @@
 """Templates of everything a battle creates: enemies, bosses, troops, towers, projectiles,
 pickups and stones, each drawn with the world art's sprites and animator graphs."""
 
+import knobs
 import roster
 
 
@@ -11,7 +12,13 @@ def animated(graph, first_frame, layer="Units"):
     ]
 
 
-def enemy(kind):
+def tinted(components, rank):
+    if rank > 1:
+        components[0]["color"] = [round(1 - d * (rank - 1), 3) for d in knobs.RANK_TINT]
+    return components
+
+
+def enemy(kind, rank=1):
     controller = {
         "type": "EnemyController",
         "moveSpeed": kind.speed,
@@ -22,11 +29,12 @@ def enemy(kind):
     }
     if kind.boss:
         controller["IsBoss"] = True
+    art = roster.art_of(kind.name)
     return {
         "name": kind.name,
         "tag": "Enemy",
         "components": [controller, {"type": "EnemyAnim"}]
-        + animated(kind.name, kind.name + "_walk_0")
+        + tinted(animated(art, art + "_walk_0"), rank)
         + [
             {
                 "type": "Collider2D",
@@ -171,9 +179,9 @@ def stone(name, radius, scale):
 def templates():
     """File name (under content/templates/) -> template."""
     out = {}
-    for kind in roster.ALL:
+    for kind, rank in roster.every_template():
         folder = "bosses" if kind.boss else "enemies"
-        out[f"{folder}/{kind.name}.json"] = enemy(kind)
+        out[f"{folder}/{kind.name}.json"] = enemy(kind, rank)
     battle = [troop(*row) for row in TROOPS] + [tower(*row) for row in TOWERS]
     battle += [projectile(*row) for row in PROJECTILES]
     battle += [pickup("Coin", "Coin", "Coin_0"), pickup("EnergyDrop", "EnergyDrop", "EnergyDrop_0")]
