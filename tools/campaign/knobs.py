@@ -9,7 +9,7 @@ MISSIONS = 125
 # WAVE2_SHARE and WAVE3_SHARE times as many (rounded). Boss missions send BOSS_WAVE_SHARE of
 # that, since the boss is the spike.
 WAVE_BASE = 3.0
-WAVE_GROWTH = 0.28
+WAVE_GROWTH = 0.3
 WAVE2_SHARE = 1.3
 WAVE3_SHARE = 1.6
 BOSS_WAVE_SHARE = 0.85
@@ -46,7 +46,11 @@ TUTORIAL_MISSIONS = 6
 # above the first, and drawn a little darker and redder (RANK_TINT a rank).
 RANK_EVERY = 8
 RANK_STARTS = list(range(1, MISSIONS + 1, RANK_EVERY))
-RANK_HP = 1.15
-RANK_DAMAGE = 1.1
+RANK_HP = 1.13
+# From rank RANK_LATE on (mission 57, when a full set of crossbow nests is bought) each rank
+# adds RANK_HP_LATE instead: the bot's towers stop growing there, the goblins do not.
+RANK_LATE = 8
+RANK_HP_LATE = 1.22
+RANK_DAMAGE = 1.04
 RANK_SPEED = 0.02
 RANK_TINT = [0.012, 0.03, 0.03]  # less red, green, blue a rank

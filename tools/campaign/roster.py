@@ -50,6 +50,14 @@ def rank_of(mission):
     return sum(1 for start in knobs.RANK_STARTS if mission >= start)
 
 
+def hp_factor(rank):
+    """How many times its first rank's hit points a kind has at this rank."""
+    factor = 1.0
+    for r in range(2, rank + 1):
+        factor *= knobs.RANK_HP_LATE if r >= knobs.RANK_LATE else knobs.RANK_HP
+    return factor
+
+
 def ranked(kind, rank):
     """The kind as a veteran of that rank: its own template, named NameR2, NameR3 ..."""
     if rank == 1:
@@ -58,7 +66,7 @@ def ranked(kind, rank):
     return replace(
         kind,
         name=f"{kind.name}R{rank}",
-        hp=int(round(kind.hp * knobs.RANK_HP**steps)),
+        hp=int(round(kind.hp * hp_factor(rank))),
         damage=round(kind.damage * knobs.RANK_DAMAGE**steps, 1),
         speed=round(kind.speed + knobs.RANK_SPEED * steps, 2),
     )
