@@ -10,7 +10,6 @@ from ui import BROWN, GOLD, SCREEN, WHITE, button, image, obj, rect, size, text
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CONTENT = os.path.join(ROOT, "content")
-FIXTURE = os.path.join(ROOT, "tests", "fixtures", "battle")
 SHADE = [0.05, 0.03, 0.02, 0.6]
 
 MISSIONS = 125
@@ -617,28 +616,6 @@ def menu_scene():
             [coins, loading(UI)]}]}
 
 
-# ---------------------------------------------------------------------------------------------
-# The placeholder battle: the fixture battle with the game's profile, sound hub and clips.
-
-CLIPS = {"shot": "swish_1"}
-
-
-def battle():
-    with open(os.path.join(FIXTURE, "scenes", "Battle.json")) as f:
-        scene = json.load(f)
-    scene["objects"] = [o for o in scene["objects"] if o["name"] != "Profile"]
-    scene["objects"][1:1] = profile + [{"template": "BattleMusic"}]
-    templates = {}
-    folder = os.path.join(FIXTURE, "templates")
-    for name in sorted(os.listdir(folder)):
-        with open(os.path.join(folder, name)) as f:
-            raw = f.read()
-        for old, new in CLIPS.items():
-            raw = raw.replace('"audioClip": "%s"' % old, '"audioClip": "%s"' % new)
-        templates[name] = json.loads(raw)
-    return scene, templates
-
-
 def write(rel, doc, compact=False):
     path = os.path.join(CONTENT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -647,9 +624,21 @@ def write(rel, doc, compact=False):
         f.write("\n")
 
 
+def animators():
+    """Every animator graph under content/anim (the world art's and the pipeline's)."""
+    out = []
+    for folder, _, names in sorted(os.walk(os.path.join(CONTENT, "anim"))):
+        for name in sorted(names):
+            if name.endswith(".json"):
+                out.append(os.path.relpath(os.path.join(folder, name), CONTENT).replace(os.sep, "/"))
+    return out
+
+
 def manifest():
     scenes = [{"build": 0, "file": "scenes/Title.json"}, {"build": 1, "file": "scenes/Menu.json"}]
-    scenes += [{"build": m + 1, "file": "scenes/Battle.json"} for m in range(1, MISSIONS + 1)]
+    # The missions are tools/campaign's (docs/campaign.md).
+    scenes += [{"build": m + 1, "file": "scenes/missions/Mission%03d.json" % m}
+               for m in range(1, MISSIONS + 1)]
     scenes += [{"build": 200, "file": "scenes/Gallery.json"}, {"build": 127, "file": "scenes/Story.json"}]
     lines = ["{", '  "scenes": [']
     lines += ["    " + json.dumps(s) + ("," if i < len(scenes) - 1 else "") for i, s in enumerate(scenes)]
@@ -660,7 +649,7 @@ def manifest():
               '    ["Enemy", "Enemy"],', '    ["Troop", "Troop"],', '    ["Field", "Field"],',
               '    ["Field", "Default"],', '    ["Field", "Enemy"],', '    ["Field", "Troop"]', "  ],",
               '  "art": "art",',
-              '  "animators": [', '    "anim/PipelineBlink.json"', "  ],",
+              '  "animators": [', ",\n".join("    " + json.dumps(a) for a in animators()), "  ],",
               '  "clips": [', '    "audio/combat.json",', '    "audio/ui.json",', '    "audio/events.json",',
               '    "audio/music.json"', "  ],",
               '  "templates": "templates"', "}"]
@@ -672,10 +661,6 @@ def main():
     write("scenes/Title.json", title_scene())
     write("scenes/Menu.json", menu_scene())
     write("scenes/Story.json", story_scene())
-    scene, templates = battle()
-    write("scenes/Battle.json", scene)
-    for name, t in templates.items():
-        write("templates/battle/" + name, t)
     write("products.json", {"products": [{"id": p, "title": t, "price": pr} for p, t, _, pr in PACKS]})
     manifest()
 
