@@ -157,3 +157,25 @@ if(HILLHOLD_CLANG_FORMAT)
 else()
     message(STATUS "clang-format not found: the format check is not registered")
 endif()
+
+# `hillhold check` on the game's content must pass; on the faulty fixture it must name each
+# fault (a template, a scene, a mission-table row) and fail.
+add_test(NAME check:content COMMAND hillhold check --content content
+    WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}")
+add_test(NAME check:faults
+    COMMAND "${CMAKE_COMMAND}"
+        "-DHILLHOLD=$<TARGET_FILE:hillhold>"
+        "-DCONTENT=tests/fixtures/check"
+        "-DEXPECTED=tests/fixtures/check/expected.txt"
+        -P "${CMAKE_SOURCE_DIR}/cmake/RunCheck.cmake"
+    WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}")
+set_tests_properties(check:content check:faults PROPERTIES ENVIRONMENT "${test_env}" LABELS check)
+
+# The committed campaign is what its generator writes from the knobs.
+find_package(Python3 COMPONENTS Interpreter QUIET)
+if(Python3_FOUND)
+    add_test(NAME campaign:generated
+        COMMAND "${Python3_EXECUTABLE}" tools/campaign/generate.py --check
+        WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}")
+    set_tests_properties(campaign:generated PROPERTIES LABELS check)
+endif()

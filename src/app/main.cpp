@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/check/ContentCheck.hpp"
 #include "app/console/Number.hpp"
 #include "app/console/ScriptRun.hpp"
 #include "app/replay/ReplayRun.hpp"
@@ -104,6 +105,10 @@ int main(int argc, char** argv) {
                        "content folder (default: the replay's own, else ./content)");
     replay->add_option("--stop-at", replayRun.stopAt,
                        "stop after this many frames and read console commands from stdin");
+    CLI::App* check =
+        app.add_subcommand("check", "check every file of the content, print each problem");
+    check->add_option("--content", content,
+                      "content folder (default: ./content, else the source tree's)");
 
     // Without a subcommand: the window's, or the demo's when there is no display.
     const std::string userData = engine::SettingsStore::defaultDataDir();
@@ -141,6 +146,9 @@ int main(int argc, char** argv) {
 
     if (*sim) return sim::runSim(simOptions, sourceTree().string(), std::cout, std::cerr);
     if (*replay) return replayRun.run(std::cin, std::cout, std::cerr);
+
+    if (*check)
+        return check::runContentCheck(content.empty() ? defaultContent() : content, std::cout);
 
     if (!*script && !*demo) {
         if (!haveDisplay()) {

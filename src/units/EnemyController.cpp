@@ -101,8 +101,10 @@ int fireDamage(int level) {
 }  // namespace
 
 void EnemyController::begin() {
-    StartingMoveSpeed = moveSpeed;
-    RepairMoveSpeed = moveSpeed;
+    // A stone can flinch an enemy in the physics step before its begin; its walking speed is
+    // still the template's, not the flinch's.
+    StartingMoveSpeed = moveSpeed + earlyFlinchSlow_;
+    RepairMoveSpeed = StartingMoveSpeed;
     GameplayController* gc = battle();
     if (gc) {
         waypoints = gc->waypoints;
@@ -378,14 +380,19 @@ void EnemyController::DefinateFlinch() {
     startRoutine(HitSlowDown2());
 }
 
+void EnemyController::flinchSlow() {
+    moveSpeed -= kFlinchSlow;
+    if (!begun_) earlyFlinchSlow_ += kFlinchSlow;
+}
+
 engine::Routine EnemyController::HitSlowDown2() {
     if (IsBoss) {
         if (world().random().range(0, 36) != 1) co_return;
-        moveSpeed -= kFlinchSlow;
+        flinchSlow();
         if (EnemyAnim* a = animDriver()) a->Hurt();
         co_await engine::seconds(kBossFlinchTime);
     } else {
-        moveSpeed -= kFlinchSlow;
+        flinchSlow();
         if (EnemyAnim* a = animDriver()) a->Hurt();
         co_await engine::seconds(kFlinchTime);
     }

@@ -82,12 +82,14 @@ class EnemyController : public engine::Component {
     bool lowerHealth(int HitPoints);
 
     engine::Routine HitSlowDown2();
+    void flinchSlow();
     engine::Routine DespawnDelay();
     engine::Routine RemoveScriptDelay();
 
     // Contacts that physics reports before begin (a spawn point inside a waypoint's trigger),
     // handled in order once begin has chosen the path: true for a start, false for an end.
     bool begun_ = false;
+    float earlyFlinchSlow_ = 0;  // what flinches before begin took off moveSpeed
     std::vector<std::pair<engine::Ref<engine::Collider2D>, bool>> early_;
 };
 

@@ -589,6 +589,24 @@ TEST_F(EnemyControllerTest, FlinchSlowsAndHurtsForItsTimeAndABossOnlyOnItsDraw) 
     }
 }
 
+TEST_F(EnemyControllerTest, AStoneThatFlinchesItBeforeBeginLeavesItsWalkingSpeedAsTheTemplates) {
+    // A rock fall over the spawn point: the stone's hit and its sure flinch reach an enemy in
+    // the physics step before its begin. Taking the flinched speed as the walking speed would
+    // leave it at 0.65 - 1 = -0.35 for good: it would walk off the field and never be killed.
+    battle->caslte = &world.createObject("CastlePoint");
+    battle->caslte->transform().setPosition({-5, 0});
+    EnemyController& e = enemy({0, 0}, 0.65f, 400);
+    e.EnemyHit(10);
+    e.DefinateFlinch();
+    world.step(kDt);
+    EXPECT_FLOAT_EQ(e.StartingMoveSpeed, 0.65f);
+    EXPECT_FLOAT_EQ(e.RepairMoveSpeed, 0.65f);
+    run(1.1);  // the flinches are over
+    const float x = e.transform().position().x;
+    world.step(kDt);
+    EXPECT_LT(e.transform().position().x, x) << "walks on towards the castle";
+}
+
 TEST_F(EnemyControllerTest, ContentReachesTheOperationsAndFieldsByName) {
     const TypeInfo* info = Registry::instance().find("EnemyController");
     ASSERT_NE(info, nullptr);

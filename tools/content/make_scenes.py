@@ -1,6 +1,6 @@
-# Writes the game's own scenes into content/: the title (0), the menu (1), the story (127) and,
-# until the campaign brings its missions, one placeholder battle that missions 1 to 125 share.
-# Also writes content/manifest.json and content/products.json.
+# Writes the game's own scenes into content/: the title (0), the menu (1) and the story (127);
+# the missions (2 to 126) come from tools/campaign/generate.py. Also writes
+# content/manifest.json, listing both, and content/products.json.
 # Run after changing it: python3 tools/content/make_scenes.py
 import json
 import math
@@ -10,7 +10,6 @@ from ui import BROWN, GOLD, SCREEN, WHITE, button, image, obj, rect, size, text
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CONTENT = os.path.join(ROOT, "content")
-FIXTURE = os.path.join(ROOT, "tests", "fixtures", "battle")
 SHADE = [0.05, 0.03, 0.02, 0.6]
 
 MISSIONS = 125
@@ -630,123 +629,6 @@ def menu_scene():
             [coins, loading(UI)]}]}
 
 
-# ---------------------------------------------------------------------------------------------
-# The placeholder battle: the fixture battle with the game's profile, sound hub and clips.
-
-CLIPS = {"shot": "swish_1"}
-
-
-# The placeholder battle's HUD dressed in the game's HUD art: name -> (sprite, width, height).
-BUTTON = 110
-HUD_ART = {
-    "PlayerButton": ("BuyArcher", BUTTON, BUTTON), "PlayerBoughtImage": ("IconCheck", BUTTON, BUTTON),
-    "AttackButton": ("StanceAttack", BUTTON, BUTTON), "DefendButton": ("StanceDefend", BUTTON, BUTTON),
-    "CancelButton": ("PanelClose", BUTTON, BUTTON), "PauseButton": ("PauseButton", 100, 100),
-    "TowerPanelButton": ("TowerButton", BUTTON, BUTTON), "TroopPanelButton": ("TroopButton", BUTTON, BUTTON),
-    "ArcherButton": ("BuyTowerArcher", 100, 100), "CrossBowButton": ("BuyTowerCrossbow", 100, 100),
-    "LongBowButton": ("BuyTowerLongbow", 100, 100), "RedButton": ("BuyTowerRed", 100, 100),
-    "CrossBowLock": ("HudLock", 100, 100), "LongBowLock": ("HudLock", 100, 100), "RedLock": ("HudLock", 100, 100),
-    "Troop1Button": ("BuyTroop1", 100, 100), "Troop2Button": ("BuyTroop2", 100, 100),
-    "Troop3Button": ("BuyTroop3", 100, 100), "Troop4Button": ("BuyTroop4", 100, 100),
-    "Troop2Lock": ("HudLock", 100, 100), "Troop3Lock": ("HudLock", 100, 100), "Troop4Lock": ("HudLock", 100, 100),
-    "CoolDown": ("SpellCooldown", 100, 100), "Overlay": ("SpellCooldown", BUTTON, BUTTON),
-    "Energy Ball": ("IconEnergy", 120, 120), "CloseButton": ("PanelClose", 100, 100),
-    "Life Full": ("HealthBarFill", 466, 44), "WaveLength": ("WaveBarFill", 466, 44),
-    "PauseMenu": ("PausePanel", 760, 620), "ResumeButton": ("ResumeButton", 440, 130),
-    "WinPanel": ("WinPanel", 1000, 760), "LosePanel": ("LosePanel", 1000, 760),
-    "BackToMenuButton": ("MenuButton", 360, 106), "ContinueButton": ("NextButton", 360, 106),
-    "AdButton": ("AdButton", 228, 90),
-}
-SPELLS = {"Fire": "FireWall", "Time": "SlowTime", "TroopBoost": "TroopBoost", "StoneWall": "RockFall",
-          "Energy": "Energy"}
-CAPTIONS = {"ResumeButton": "Resume", "RestartButton": "Restart", "MenuButton": "Menu",
-            "BackToMenuButton": "Menu", "ContinueButton": "Next"}
-
-
-def dress(o, parent=""):
-    name = o.get("name", "")
-    art = HUD_ART.get(name)
-    if name in ("RestartButton", "MenuButton") and parent in ("PauseMenu", "LosePanel"):
-        art = (name, 440, 130) if parent == "PauseMenu" else (name, 360, 106)
-    if name[:2] in ("S1", "S2") and name[2:] in SPELLS:
-        art = ("SpellSlot%s%s" % (name[1], SPELLS[name[2:]]), BUTTON, BUTTON)
-    for c in o.get("components", []):
-        if c["type"] == "RectTransform" and art:
-            c["sizeDelta"] = [art[1], art[2]]
-        if c["type"] == "Image" and art:
-            c["sprite"] = art[0]
-        if c["type"] == "Image" and name == "Backdrop":
-            c["color"] = [0.1, 0.07, 0.05, 0.35]
-        if c["type"] == "Text":
-            big = parent in ("WinPanel", "LosePanel") or name in ("CoinCounter", "PercentageText")
-            c.update({"fontSize": 40 if big else 20, "alignment": "MiddleCenter",
-                      "color": BROWN if parent in ("WinPanel", "LosePanel") else WHITE})
-            if name == "Label":
-                c["text"] = ""  # the art says what the button is
-    kids = o.get("children", [])
-    for k in kids:
-        dress(k, name)
-    if name in CAPTIONS and art:
-        kids.append(text("Caption", (0, 0, art[1], art[2]), (art[1], art[2]), CAPTIONS[name], 44, WHITE))
-        o["children"] = kids
-
-
-# Stand-ins from the game's icons for the placeholder battle's world, until its own art comes
-# with the campaign: object or template name -> (sprite, colour).
-GREEN, OLIVE, MOSS, RED = [0.55, 0.8, 0.35, 1], [0.75, 0.8, 0.3, 1], [0.4, 0.65, 0.3, 1], [1, 0.45, 0.35, 1]
-STAND_INS = {
-    "GoblinA": ("IconSkull", GREEN), "GoblinB": ("IconSkull", OLIVE), "GoblinC": ("IconSkull", MOSS),
-    "GoblinBoss": ("IconSkull", RED), "Guard": ("IconTroop1", None), "Troop1": ("IconTroop1", None),
-    "Troop2": ("IconTroop2", None), "Troop3": ("IconTroop3", None), "Troop4": ("IconTroop4", None),
-    "ArcherTower": ("IconTowerArcher", None), "CrossbowTower": ("IconTowerCrossbow", None),
-    "LongbowTower": ("IconTowerLongbow", None), "RedTower": ("IconTowerRed", None),
-    "Coin": ("IconCoin", None), "EnergyDrop": ("IconEnergy", None), "Stone": ("IconRockFall", None),
-    "BigStone": ("IconRockFall", None), "PlayerArrow": ("PageDotOn", None), "TowerArrow": ("PageDotOn", None),
-    "TowerBolt": ("PageDotOn", None), "LongArrow": ("PageDotOn", None), "RedBolt": ("PageDotOn", RED),
-    "Player": ("IconTurret", None), "Crosshair": ("IconCross", None), "Fire": ("IconFireWall", None),
-    "TrapWall": ("IconFireWall", [0.8, 0.5, 0.9, 1]), "Point1": ("PageDotOff", None),
-    "Point2": ("PageDotOff", None), "Point3": ("PageDotOff", None), "Point4": ("PageDotOff", None),
-    "Point5": ("PageDotOff", None),
-}
-
-
-def stand_in(o):
-    art = STAND_INS.get(o.get("name"))
-    for c in o.get("components", []):
-        if c["type"] == "SpriteRenderer" and art:
-            c["sprite"] = art[0]
-            if art[1]:
-                c["color"] = art[1]
-    for k in o.get("children", []):
-        stand_in(k)
-
-
-def battle():
-    with open(os.path.join(FIXTURE, "scenes", "Battle.json")) as f:
-        scene = json.load(f)
-    scene["objects"] = [o for o in scene["objects"] if o["name"] != "Profile"]
-    for o in scene["objects"]:
-        if o["name"] == "HUD":
-            dress(o)
-        else:
-            stand_in(o)
-    # The menu's hills behind the field, mirrored so that their castle stands where ours does.
-    scene["objects"].insert(1, {"name": "Field", "components": [
-        {"type": "SpriteRenderer", "sprite": "MenuBackground", "sortingLayerName": "Background",
-         "flipX": True}]})
-    scene["objects"][1:1] = profile + [{"template": "BattleMusic"}]
-    templates = {}
-    folder = os.path.join(FIXTURE, "templates")
-    for name in sorted(os.listdir(folder)):
-        with open(os.path.join(folder, name)) as f:
-            raw = f.read()
-        for old, new in CLIPS.items():
-            raw = raw.replace('"audioClip": "%s"' % old, '"audioClip": "%s"' % new)
-        templates[name] = json.loads(raw)
-        stand_in(templates[name])
-    return scene, templates
-
-
 def write(rel, doc, compact=False):
     path = os.path.join(CONTENT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -755,9 +637,21 @@ def write(rel, doc, compact=False):
         f.write("\n")
 
 
+def animators():
+    """Every animator graph under content/anim (the world art's and the pipeline's)."""
+    out = []
+    for folder, _, names in sorted(os.walk(os.path.join(CONTENT, "anim"))):
+        for name in sorted(names):
+            if name.endswith(".json"):
+                out.append(os.path.relpath(os.path.join(folder, name), CONTENT).replace(os.sep, "/"))
+    return out
+
+
 def manifest():
     scenes = [{"build": 0, "file": "scenes/Title.json"}, {"build": 1, "file": "scenes/Menu.json"}]
-    scenes += [{"build": m + 1, "file": "scenes/Battle.json"} for m in range(1, MISSIONS + 1)]
+    # The missions are tools/campaign's (docs/campaign.md).
+    scenes += [{"build": m + 1, "file": "scenes/missions/Mission%03d.json" % m}
+               for m in range(1, MISSIONS + 1)]
     scenes += [{"build": 200, "file": "scenes/Gallery.json"}, {"build": 127, "file": "scenes/Story.json"}]
     lines = ["{", '  "scenes": [']
     lines += ["    " + json.dumps(s) + ("," if i < len(scenes) - 1 else "") for i, s in enumerate(scenes)]
@@ -768,11 +662,7 @@ def manifest():
               '    ["Enemy", "Enemy"],', '    ["Troop", "Troop"],', '    ["Field", "Field"],',
               '    ["Field", "Default"],', '    ["Field", "Enemy"],', '    ["Field", "Troop"]', "  ],",
               '  "art": "art",',
-              '  "animators": [']
-    graphs = sorted(os.path.relpath(os.path.join(d, f), CONTENT)
-                    for d, _, files in os.walk(os.path.join(CONTENT, "anim")) for f in files if f.endswith(".json"))
-    lines += ['    "%s"%s' % (g, "," if i < len(graphs) - 1 else "") for i, g in enumerate(graphs)]
-    lines += ["  ],",
+              '  "animators": [', ",\n".join("    " + json.dumps(a) for a in animators()), "  ],",
               '  "clips": [', '    "audio/combat.json",', '    "audio/ui.json",', '    "audio/events.json",',
               '    "audio/music.json"', "  ],",
               '  "templates": "templates"', "}"]
@@ -784,10 +674,6 @@ def main():
     write("scenes/Title.json", title_scene())
     write("scenes/Menu.json", menu_scene())
     write("scenes/Story.json", story_scene())
-    scene, templates = battle()
-    write("scenes/Battle.json", scene)
-    for name, t in templates.items():
-        write("templates/battle/" + name, t)
     write("products.json", {"products": [{"id": p, "title": t, "price": pr} for p, t, _, pr in PACKS]})
     manifest()
 

@@ -1,0 +1,95 @@
+"""The enemy roster: goblin kinds and bosses, their designer values and where each first comes.
+
+Hit points are measured against the player's arrow (50 at the first level, 100, 200, 250,
+300) and the towers' arrows; speeds in world units a second (the road is about 16 units
+long); damage is what one contact takes from the castle (200 hit points at first, 1000 at the
+top): an enemy that reaches the walls strikes once as it arrives, so twenty grunts through
+the gate bring down a new castle.
+"""
+
+import re
+from dataclasses import dataclass, replace
+
+import knobs
+
+
+@dataclass(frozen=True)
+class Kind:
+    name: str  # the template's name, also its sprites' and graph's name
+    hp: int
+    speed: float
+    damage: float
+    first: int  # the mission that introduces it
+    boss: bool = False
+    width: float = 0.6  # collider, world units
+    height: float = 0.9
+    blurb: str = ""
+
+
+GOBLINS = [
+    Kind("GoblinGrunt", 40, 0.9, 10, 1, blurb="club; one arrow"),
+    Kind("GoblinSneak", 30, 1.45, 8, 7, blurb="hooded, fast, frail"),
+    Kind("GoblinSpear", 95, 0.85, 14, 13, blurb="shield; two arrows"),
+    Kind("GoblinBrute", 240, 0.55, 30, 22, width=0.8, height=1.3, blurb="horned, slow, tough"),
+    Kind("GoblinShaman", 130, 1.0, 18, 32, width=0.6, height=1.1, blurb="robed, middling"),
+    Kind("GoblinBomber", 80, 1.25, 45, 44, blurb="powder keg: hits the walls hard"),
+    Kind("GoblinRider", 180, 1.8, 22, 57, width=1.1, height=1.1, blurb="wolf rider, the fastest"),
+]
+
+BOSSES = [
+    Kind("BossOgre", 1200, 0.5, 90, 10, True, 1.2, 2.0, "the first boss"),
+    Kind("BossGolem", 2600, 0.42, 130, 40, True, 1.2, 1.8, "stone; shrugs off arrows"),
+    Kind("BossWarlord", 4500, 0.55, 180, 70, True, 1.6, 2.2, "the goblin king"),
+]
+
+ALL = GOBLINS + BOSSES
+
+
+def rank_of(mission):
+    """1 for the first rank; one more from each of knobs.RANK_STARTS on."""
+    return sum(1 for start in knobs.RANK_STARTS if mission >= start)
+
+
+def hp_factor(rank):
+    """How many times its first rank's hit points a kind has at this rank."""
+    factor = 1.0
+    for r in range(2, rank + 1):
+        factor *= knobs.RANK_HP_LATE if r >= knobs.RANK_LATE else knobs.RANK_HP
+    return factor
+
+
+def ranked(kind, rank):
+    """The kind as a veteran of that rank: its own template, named NameR2, NameR3 ..."""
+    if rank == 1:
+        return kind
+    steps = rank - 1
+    return replace(
+        kind,
+        name=f"{kind.name}R{rank}",
+        hp=int(round(kind.hp * hp_factor(rank))),
+        damage=round(kind.damage * knobs.RANK_DAMAGE**steps, 1),
+        speed=round(kind.speed + knobs.RANK_SPEED * steps, 2),
+    )
+
+
+def art_of(name):
+    """The sprites and graph a (ranked) template draws with."""
+    return re.sub(r"R\d+$", "", name)
+
+
+def every_template():
+    """Every kind at every rank it is ever met at, with its rank."""
+    out = []
+    for kind in ALL:
+        for rank in range(1, len(knobs.RANK_STARTS) + 1):
+            last = knobs.RANK_STARTS[rank] - 1 if rank < len(knobs.RANK_STARTS) else knobs.MISSIONS
+            if last >= kind.first:
+                out.append((ranked(kind, rank), rank))
+    return out
+
+
+def goblins_known(mission):
+    """Goblin kinds met by this mission, newest first (the pool draws from the front)."""
+    rank = rank_of(mission)
+    return [ranked(k, rank) for k in reversed(GOBLINS) if k.first <= mission]
+
