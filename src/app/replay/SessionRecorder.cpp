@@ -47,10 +47,15 @@ SessionRecorder::SessionRecorder(engine::World& world, uint64_t seed, const std:
         line(std::string("pointer ") + kindWord(e.kind) + " " + exact(e.position.x, 9) + " " +
              exact(e.position.y, 9));
     });
+    // Esc and a lost focus pause a battle, so they are the session's input as much as a tap.
+    world.system<engine::Input>().setSignalListener([this](engine::Input::Signal s) {
+        line(s == engine::Input::Signal::Back ? "window back" : "window blur");
+    });
 }
 
 SessionRecorder::~SessionRecorder() {
     world_.system<engine::Input>().setListener(nullptr);
+    world_.system<engine::Input>().setSignalListener(nullptr);
 }
 
 void SessionRecorder::flushFrames() {

@@ -34,6 +34,16 @@ void Input::frameStart() {
     }
 }
 
+void Input::queueBack() {
+    if (signalListener_) signalListener_(Signal::Back);
+    backQueued_ = true;
+}
+
+void Input::queueFocusLost() {
+    if (signalListener_) signalListener_(Signal::FocusLost);
+    focusLostQueued_ = true;
+}
+
 void Input::queue(PointerEvent e) {
     if (listener_) listener_(e);
     queued_.push_back(e);

@@ -55,20 +55,25 @@ class Input : public System {
     // "Back" (Esc on the desktop) was pressed during this frame's events: the menu goes back,
     // a battle pauses. The game reads it; the engine does nothing else with it.
     bool backPressed() const { return back_; }
-    void queueBack() { backQueued_ = true; }
+    void queueBack();
     // The window lost the player's attention (focus, a hidden page) during this frame's events:
     // a running battle pauses.
     bool focusLost() const { return focusLost_; }
-    void queueFocusLost() { focusLostQueued_ = true; }
+    void queueFocusLost();
 
     // Hears every event as it is queued, from a backend or a script (a session recorder).
     using Listener = std::function<void(const PointerEvent&)>;
     void setListener(Listener listener) { listener_ = std::move(listener); }
+    // The same for the window's signals.
+    enum class Signal { Back, FocusLost };
+    using SignalListener = std::function<void(Signal)>;
+    void setSignalListener(SignalListener listener) { signalListener_ = std::move(listener); }
 
   private:
     void queue(PointerEvent e);
 
     Listener listener_;
+    SignalListener signalListener_;
     std::vector<PointerEvent> queued_;
     std::vector<PointerEvent> frame_;
     bool down_ = false;

@@ -10,7 +10,10 @@
 #include <string>
 
 #include "app/replay/ReplayRun.hpp"
+#include "app/replay/SessionRecorder.hpp"
 #include "app/sim/SimCommand.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/scene/World.hpp"
 
 namespace {
 
@@ -107,6 +110,20 @@ TEST_F(Replay, RefusesAFileThatIsNoReplay) {
               std::string::npos)
         << err.str();
     EXPECT_EQ(play(dir() / "missing.hhr"), 2);
+}
+
+TEST(SessionRecorder, KeepsTheWindowsSignalsInTheirFrames) {
+    engine::World world;
+    replay::SessionRecorder recorder(world, 7, "");
+    auto& input = world.system<engine::Input>();
+    input.queueBack();
+    recorder.frame(0.02);
+    recorder.frame(0.02);
+    input.queueFocusLost();
+    recorder.frame(0.02);
+    const std::string text = recorder.text();
+    EXPECT_NE(text.find("window back\ndt 0.02"), std::string::npos) << text;
+    EXPECT_NE(text.find("frames 2\nwindow blur\nframes 1\n"), std::string::npos) << text;
 }
 
 }  // namespace
