@@ -7,6 +7,7 @@ HILLHOLD_PACKAGES=(
     nlohmann-json3-dev libcli11-dev libbox2d-dev libstb-dev libsdl2-dev
     emscripten nodejs node-acorn
     clang-format librsvg2-bin fonts-dejavu-core libgl1-mesa-dri
+    xvfb xauth xdotool
 )
 
 hillhold_missing_packages() {

@@ -16,12 +16,12 @@ rm -f "$out"/gallery-*.png
 # The GL driver's own allocations at exit are no leak of ours.
 export ASAN_OPTIONS=detect_leaks=0
 game="$build/hillhold"
-pages=$(printf 'load 99\nframes 1\nget Gallery:Gallery.pageCount\n' |
+pages=$(printf 'load 200\nframes 1\nget Gallery:Gallery.pageCount\n' |
         "$game" script - --content content | sed -n 's/.*pageCount = //p')
 script=$(mktemp)
 trap 'rm -f "$script"' EXIT
 {
-    echo "load 99"
+    echo "load 200"
     echo "frames 20"
     for ((page = 1; page <= pages; page++)); do
         echo "screenshot $out/gallery-$page.png 1280 720"

@@ -1,7 +1,6 @@
 #include "app/desktop/DesktopApp.hpp"
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -27,8 +26,6 @@
 
 namespace desktop {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr int kWindowWidth = 1280, kWindowHeight = 720;
@@ -36,12 +33,11 @@ constexpr int kWindowWidth = 1280, kWindowHeight = 720;
 // does not wait for its refresh is not drawn as fast as the machine can.
 constexpr int kUncappedFrameRate = 60;
 
-void openStore(engine::SettingsStore& store, std::string dataDir) {
+// The settings and the purchase ledger in the player's folder.
+void openStore(engine::World& world, std::string dataDir) {
     if (dataDir.empty()) dataDir = engine::SettingsStore::defaultDataDir();
     if (dataDir.empty()) return;  // no home folder: the settings live for this run only
-    std::error_code ignored;      // a folder that cannot be made shows up as a failed write
-    fs::create_directories(dataDir, ignored);
-    store.open(engine::SettingsStore::pathIn(dataDir));
+    app::openPlayerData(world, dataDir);
 }
 
 }  // namespace
@@ -72,7 +68,13 @@ DesktopApp::Status DesktopApp::run(std::ostream& out, std::ostream& err) {
     engine::World world(options_.seed);
     app::setUpWorld(world, {5, [&out](const std::string& line) { out << line << "\n"; }});
     world.system<engine::SceneManager>().setContent(content);
-    openStore(world.system<engine::SettingsStore>(), options_.dataDir);
+    openStore(world, options_.dataDir);
+    try {
+        app::useCatalogue(world, options_.contentDir);  // the coin packs' products
+    } catch (const engine::ContentError& e) {
+        err << e.what() << "\n";
+        return kContentError;
+    }
 
     auto report = [&err](const std::string& problem) { err << problem << "\n"; };
     engine::GlRenderBackend* gl = nullptr;

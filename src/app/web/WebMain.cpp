@@ -74,6 +74,7 @@ int main() {
     world.system<engine::SettingsStore>().open(
         std::make_unique<engine::WebStoreBackend>(kStorageKey));
     try {
+        app::useCatalogue(world, kContent);  // the coin packs' products
         game->gl = &world.system<engine::Renderer>().setBackend<engine::GlRenderBackend>(
             game->canvas.gl(), world,
             engine::GlRenderBackend::Options{

@@ -33,7 +33,7 @@ class ScreenshotCommandTest : public ::testing::Test {
 };
 
 TEST_F(ScreenshotCommandTest, WritesThePngOfTheCurrentFrameAtTheSizeAsked) {
-    ASSERT_TRUE(run("load 99")) << out.str();
+    ASSERT_TRUE(run("load 200")) << out.str();
     // The pipeline's test square (fill #3f7fbf), wherever the gallery put it, moved to the
     // free bottom-left corner on top of everything.
     for (const char* line :
@@ -60,7 +60,7 @@ TEST_F(ScreenshotCommandTest, WritesThePngOfTheCurrentFrameAtTheSizeAsked) {
 }
 
 TEST_F(ScreenshotCommandTest, AFileThatCannotBeWrittenIsAnErrorNamingIt) {
-    ASSERT_TRUE(run("load 99")) << out.str();
+    ASSERT_TRUE(run("load 200")) << out.str();
     EXPECT_FALSE(run("screenshot " + (dir / "no" / "such" / "x.png").string() + " 64 36"));
     if (out.str().find("no GL context") != std::string::npos) GTEST_SKIP() << out.str();
     EXPECT_NE(out.str().find("cannot write"), std::string::npos) << out.str();
