@@ -7,7 +7,8 @@ add_executable(hillhold_web ${web_app_sources})
 hillhold_defaults(hillhold_web)
 hillhold_link_layers(hillhold_web hillhold_engine hillhold_backend_gl hillhold_backend_web
                      hillhold_game hillhold_app)
-target_link_options(hillhold_web PRIVATE -sALLOW_MEMORY_GROWTH=1)
+target_link_options(hillhold_web PRIVATE -sALLOW_MEMORY_GROWTH=1
+                    "SHELL:-sEXPORTED_RUNTIME_METHODS=['ccall']")
 
 # hillhold_web.data: the content at /content (the game's, else the showcase fixture that shows
 # sprites and UI) and the UI font at /fonts. The page must be served over HTTP to fetch it.
@@ -27,12 +28,39 @@ else()
 endif()
 set_property(TARGET hillhold_web APPEND PROPERTY LINK_DEPENDS ${web_content_files})
 
-# Emscripten's HTML minifier is missing from Debian's package, so the page is our own.
-set(page "${CMAKE_BINARY_DIR}/index.html")
-add_custom_command(
-    OUTPUT "${page}"
-    COMMAND "${CMAKE_COMMAND}" -E copy "${CMAKE_SOURCE_DIR}/web/index.html" "${page}"
-    DEPENDS "${CMAKE_SOURCE_DIR}/web/index.html"
-    COMMENT "Copying web/index.html")
-add_custom_target(hillhold_web_page ALL DEPENDS "${page}")
+# Emscripten's HTML minifier is missing from Debian's package, so the page is our own; beside
+# it the web app manifest and its icons, rasterised from the app icon's SVGs.
+set(web_page_files)
+foreach(file index.html manifest.webmanifest)
+    add_custom_command(
+        OUTPUT "${CMAKE_BINARY_DIR}/${file}"
+        COMMAND "${CMAKE_COMMAND}" -E copy "${CMAKE_SOURCE_DIR}/web/${file}"
+                "${CMAKE_BINARY_DIR}/${file}"
+        DEPENDS "${CMAKE_SOURCE_DIR}/web/${file}"
+        COMMENT "Copying web/${file}")
+    list(APPEND web_page_files "${CMAKE_BINARY_DIR}/${file}")
+endforeach()
+foreach(size 192 512)
+    set(icon "${CMAKE_BINARY_DIR}/icons/icon-${size}.png")
+    set(icon_svg "${CMAKE_SOURCE_DIR}/content/art/icons/AppIcon${size}.svg")
+    add_custom_command(
+        OUTPUT "${icon}"
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${CMAKE_BINARY_DIR}/icons"
+        COMMAND "${HILLHOLD_RSVG}" -w ${size} -h ${size} -o "${icon}" "${icon_svg}"
+        DEPENDS "${icon_svg}"
+        COMMENT "Rasterising the ${size} px app icon")
+    list(APPEND web_page_files "${icon}")
+endforeach()
+add_custom_target(hillhold_web_page ALL DEPENDS ${web_page_files})
 add_dependencies(hillhold_web hillhold_web_page)
+
+# sw.js, the offline copy: after everything else, named by a hash of every file it keeps.
+set(web_offline_files index.html manifest.webmanifest icons/icon-192.png icons/icon-512.png
+                      hillhold_web.js hillhold_web.wasm hillhold_web.data)
+add_custom_target(hillhold_web_offline ALL
+    COMMAND "${CMAKE_COMMAND}" "-DWEB_DIR=${CMAKE_BINARY_DIR}"
+            "-DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js.in" "-DFILES=${web_offline_files}"
+            -P "${CMAKE_SOURCE_DIR}/cmake/WebOffline.cmake"
+    COMMENT "Writing sw.js"
+    VERBATIM)
+add_dependencies(hillhold_web_offline hillhold_web hillhold_web_page)

@@ -1,0 +1,89 @@
+#include "app/web/WebTestHooks.hpp"
+
+#include <emscripten.h>
+
+#include <sstream>
+#include <string>
+
+#include "platform/content/SceneManager.hpp"
+#include "platform/reflect/Registry.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/ui/RectTransform.hpp"
+
+namespace web {
+
+namespace {
+
+engine::World* hooked = nullptr;  // the exported query has no other way to the game
+
+bool screenPoint(engine::World& world, const engine::GameObject& go, engine::Vec2& out) {
+    if (const auto* rect = go.getComponent<engine::RectTransform>()) {
+        out = rect->center();
+        return true;
+    }
+    engine::Camera* camera = engine::Camera::main(world);
+    if (!camera) return false;
+    out = camera->worldToScreen(go.transform().position());
+    return true;
+}
+
+void writePoint(std::ostream& json, engine::Vec2 p) {
+    json << "{\"x\":" << p.x << ",\"y\":" << p.y << "}";
+}
+
+std::string answer(engine::World& world, const std::string& text) {
+    std::istringstream in(text);
+    std::string verb;
+    in >> verb;
+    std::ostringstream json;
+    if (verb == "scene") {
+        json << world.system<engine::SceneManager>().activeScene();
+    } else if (verb == "point") {
+        std::string path;
+        std::getline(in >> std::ws, path);
+        const engine::GameObject* go = world.find(path);
+        engine::Vec2 p;
+        if (!go || !go->activeInHierarchy() || !screenPoint(world, *go, p)) return "null";
+        writePoint(json, p);
+    } else if (verb == "world") {
+        float x = 0, y = 0;
+        engine::Camera* camera = engine::Camera::main(world);
+        if (!(in >> x >> y) || !camera) return "null";
+        writePoint(json, camera->worldToScreen({x, y, 0}));
+    } else if (verb == "all") {
+        std::string name;
+        in >> name;
+        const engine::TypeInfo* type = engine::Registry::instance().find(name);
+        if (!type) return "null";
+        json << "[";
+        const char* comma = "";
+        for (engine::Component* c : world.findAll(type->type)) {
+            engine::Vec2 p;
+            if (!c->gameObject().activeInHierarchy() || !screenPoint(world, c->gameObject(), p))
+                continue;
+            json << comma;
+            writePoint(json, p);
+            comma = ",";
+        }
+        json << "]";
+    } else {
+        return "null";
+    }
+    return json.str();
+}
+
+}  // namespace
+
+void hookTestQueries(engine::World& world) {
+    hooked = &world;
+}
+
+}  // namespace web
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* hillhold_test_query(const char* text) {
+    static std::string last;  // lives until the next query, for the caller to copy
+    last = web::hooked ? web::answer(*web::hooked, text) : "null";
+    return last.c_str();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+// The page around the game: whether the player can play it now (it is shown, and the screen
+// is landscape; in portrait the page itself asks to turn the phone), and a call for the moment
+// it is hidden (the tab switched, the phone locked, the tab closing).
+class WebPage {
+  public:
+    explicit WebPage(std::function<void()> onHidden);
+    ~WebPage();
+    WebPage(const WebPage&) = delete;
+    WebPage& operator=(const WebPage&) = delete;
+
+    // Shown and landscape. False also for a portrait screen, so the game waits until it is turned.
+    bool playable() const;
+
+  private:
+    friend struct WebPageEvents;
+    std::function<void()> onHidden_;
+};
+
+}  // namespace engine
