@@ -27,6 +27,9 @@ else()
     message(STATUS "DejaVu Sans not found: the web build draws labels as boxes (install fonts-dejavu-core)")
 endif()
 set_property(TARGET hillhold_web APPEND PROPERTY LINK_DEPENDS ${web_content_files})
+# The packed art's 2x pages stay out: WebCanvas keeps the drawing buffer at the 1x pages'
+# size, and they would more than double what a phone downloads.
+target_link_options(hillhold_web PRIVATE "SHELL:--exclude-file *@2x.png")
 
 # Emscripten's HTML minifier is missing from Debian's package, so the page is our own; beside
 # it the web app manifest and its icons, rasterised from the app icon's SVGs.

@@ -1,0 +1,255 @@
+// The browser build as a player meets it on a phone: Debian's Chromium with touch emulation
+// on a landscape phone screen, the real content. Run by ./test after the web build (CTest
+// label web), or here with `npm test` (HILLHOLD_WEB_DIR names the build, default build/web).
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { serve } = require('./server');
+const b = require('./browser');
+
+const WEB_DIR = path.resolve(process.env.HILLHOLD_WEB_DIR || path.join(__dirname, '../../build/web'));
+const SHOTS = path.resolve(process.env.HILLHOLD_SCREENS_DIR || path.join(WEB_DIR, 'screens'));
+const TIME_SCALE = 4;          // the test page's clock: a mission in a fraction of its time
+const RELOAD_SECONDS = 3;      // the archer's reload, game seconds
+const GATE = { x: -5.5, y: 0 };  // where the four paths close in before the castle (world units)
+
+if (!fs.existsSync(path.join(WEB_DIR, 'sw.js')))
+  throw new Error(`no web build in ${WEB_DIR}: cmake --preset web && cmake --build --preset web`);
+fs.mkdirSync(SHOTS, { recursive: true });
+
+let browser;
+test.before(async () => { browser = await b.launch(); });
+test.after(async () => { if (browser) await browser.close(); });
+
+async function shot(page, name) { await page.screenshot({ path: path.join(SHOTS, `${name}.png`) }); }
+
+test('a new player: title, story, mission 1 won by touch, the payout in the menu after a reload', { timeout: 240000 }, async () => {
+  const server = await serve(WEB_DIR, { testPage: true });
+  const context = await b.phoneContext(browser);
+  const errors = [];
+  try {
+    let page = await context.newPage();
+    b.watchErrors(page, errors);
+    const started = b.firstFrame(page);
+    await page.goto(`${server.url}?timescale=${TIME_SCALE}`);
+    const firstFrameMs = await started;
+    console.log(`first frame of the title at ${firstFrameMs} ms`);
+    const fingers = await b.Fingers.on(page);
+
+    // The first touch, on no button: nothing has been evaluated in the page before it, so only
+    // the page's own listeners can have started the sound.
+    await b.sleep(500);
+    await fingers.tap(b.toPage(page, { x: 60, y: 60 }));
+    await b.sleep(200);
+    const audio = await page.evaluate(() => Module.hhAudio && Module.hhAudio.ctx.state);
+    assert.equal(audio, 'running', 'the first tap starts the sound');
+    assert.equal(await b.query(page, 'scene'), 0, 'the title is scene 0');
+    await shot(page, 'web-title');
+
+    // The title's Play: the story before the first victory, page by page, then mission 1.
+    await fingers.tap(await b.pointOf(page, 'Title/PlayButton'));
+    await b.until(page, 'scene', (s) => s === 127, 'the story');
+    await fingers.tap(await b.pointOf(page, 'Page/Opening/Page1/NextButton'));
+    await fingers.tap(await b.pointOf(page, 'Page/Opening/Page2/NextButton'));
+    await fingers.tap(await b.pointOf(page, 'Page/Opening/Page3/NextButton'));
+    await b.until(page, 'scene', (s) => s === 2, 'mission 1 (scene 2)');
+
+    // A second finger presses nothing; the first one buys the archer.
+    const buy = await b.pointOf(page, 'HUD/PlayerButton');
+    await fingers.secondFingerTap(b.toPage(page, { x: 960, y: 80 }), buy);
+    await b.sleep(300);
+    assert.notEqual(await b.query(page, 'point HUD/PlayerButton'), null, 'a second finger bought the archer');
+    await fingers.tap(buy);
+    await b.until(page, 'point HUD/PlayerButton', (p) => p === null, 'the archer to be bought');
+    await b.until(page, 'point Player', (p) => p !== null, 'the archer on the wall');
+
+    // Shots dragged onto the gate, one a reload; every pickup tapped.
+    const gate = b.toPage(page, await b.query(page, `world ${GATE.x} ${GATE.y}`));
+    let lastShot = -Infinity, shots = 0, pickupsTapped = 0, mostEnemies = 0, fewestAfterMost = Infinity;
+    let frameRate = 0;
+    const end = Date.now() + 150000;
+    while ((await b.query(page, 'point HUD/WinPanel')) === null) {
+      assert.ok(Date.now() < end, `mission 1 not won after ${shots} shots`);
+      assert.equal(await b.query(page, 'point HUD/LosePanel'), null, 'the castle fell');
+      const enemies = (await b.query(page, 'all EnemyController')).length;
+      mostEnemies = Math.max(mostEnemies, enemies);
+      if (mostEnemies > 0) fewestAfterMost = Math.min(fewestAfterMost, enemies);
+      for (const pickup of await b.query(page, 'all Coin EnergyDrop')) {
+        await fingers.tap(b.toPage(page, pickup));
+        ++pickupsTapped;
+      }
+      const now = await b.query(page, 'time');
+      if (now - lastShot > RELOAD_SECONDS + 0.1) {
+        await fingers.drag({ x: gate.x + 40, y: gate.y + 30 }, gate);
+        lastShot = now;
+        ++shots;
+        if (shots === 8) {
+          frameRate = await measureFrameRate(page);
+          await shot(page, 'web-battle');
+        }
+      }
+      await b.sleep(100);
+    }
+    assert.ok(mostEnemies > 0 && fewestAfterMost < mostEnemies, 'no goblin was shot');
+    assert.ok(pickupsTapped > 0, 'no pickup appeared to be tapped');
+    console.log(`mission 1 won with ${shots} shots and ${pickupsTapped} pickup taps; ` +
+                `${frameRate.toFixed(1)} frames a second in the battle`);
+
+    // The payout counts up, then goes to the profile on the way back to the menu.
+    await b.pointOf(page, 'HUD/WinPanel/BackToMenuButton', 30000);
+    const payout = await b.query(page, 'text HUD/WinPanel/TotalMoney');
+    assert.match(payout, /^[1-9]\d*$/, 'the win panel shows a payout');
+    await fingers.tap(await b.pointOf(page, 'HUD/WinPanel/BackToMenuButton'));
+    await b.until(page, 'scene', (s) => s === 1, 'the menu');
+    assert.equal(await b.until(page, 'text UI/Coins/Money', (t) => t !== null, 'the coins'), payout);
+
+    // The tab closed and opened again: the title, then (a mission won) straight to the menu.
+    await page.close();
+    page = await context.newPage();
+    b.watchErrors(page, errors);
+    const again = b.firstFrame(page);
+    await page.goto(`${server.url}?timescale=${TIME_SCALE}`);
+    await again;
+    const fingers2 = await b.Fingers.on(page);
+    await fingers2.tap(await b.pointOf(page, 'Title/PlayButton'));
+    await b.until(page, 'scene', (s) => s === 1, 'the menu after the title');
+    assert.equal(await b.until(page, 'text UI/Coins/Money', (t) => t !== null, 'the coins'), payout,
+                 'the payout survives a closed tab');
+    await b.sleep(300);
+    await shot(page, 'web-menu');
+
+    // The mouse works as well.
+    const shop = await b.pointOf(page, 'UI/ShopButton');
+    await page.mouse.click(shop.x, shop.y);
+    await b.until(page, 'point UI/UpgradeMenu', (p) => p !== null, 'the shop after a mouse click');
+
+    // Hidden (the tab switched): the game waits, and has saved.
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await expectFrozen(page, 'while hidden');
+    await page.evaluate(() => {
+      delete document.hidden;
+      delete document.visibilityState;
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await expectRunning(page, 'when shown again');
+
+    // Portrait: the page asks to turn the phone, and the game waits until it is turned.
+    await page.setViewportSize({ width: b.PHONE.height, height: b.PHONE.width });
+    await page.locator('#turn').waitFor({ state: 'visible', timeout: 5000 });
+    assert.match(await page.locator('#turn').innerText(), /Turn your phone/);
+    await expectFrozen(page, 'in portrait');
+    await shot(page, 'web-portrait');
+    await page.setViewportSize(b.PHONE);
+    await page.locator('#turn').waitFor({ state: 'hidden', timeout: 5000 });
+    await expectRunning(page, 'turned back to landscape');
+
+    // Offline, once loaded: the service worker serves the whole game.
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    await context.setOffline(true);
+    const offline = await context.newPage();
+    b.watchErrors(offline, errors);
+    const offlineFrame = b.firstFrame(offline);
+    await offline.goto(`${server.url}?timescale=${TIME_SCALE}`);
+    await offlineFrame;
+    await context.setOffline(false);
+  } finally {
+    await context.close();
+    server.close();
+  }
+  assert.deepEqual(errors, [], 'the page reported errors');
+});
+
+async function expectFrozen(page, when) {
+  const before = await b.query(page, 'time');
+  await b.sleep(400);
+  assert.equal(await b.query(page, 'time'), before, `the game ran on ${when}`);
+}
+
+async function expectRunning(page, when) {
+  const before = await b.query(page, 'time');
+  await b.until(page, 'time', (t) => t > before, `the game to run ${when}`, 5000);
+}
+
+// Animation frames the page gets in two seconds, with the game drawing each of them.
+function measureFrameRate(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    let frames = 0;
+    const start = performance.now();
+    function count() {
+      ++frames;
+      const elapsed = performance.now() - start;
+      if (elapsed < 2000) requestAnimationFrame(count);
+      else resolve(frames * 1000 / elapsed);
+    }
+    requestAnimationFrame(count);
+  }));
+}
+
+test('opened as a file, the page says it must be served, and how', async () => {
+  const context = await b.phoneContext(browser);
+  const errors = [];
+  try {
+    const page = await context.newPage();
+    b.watchErrors(page, errors);
+    await page.goto(`file://${path.join(WEB_DIR, 'index.html')}`);
+    const notice = page.locator('#served');
+    await notice.waitFor({ state: 'visible', timeout: 5000 });
+    assert.match(await notice.innerText(), /served over HTTP[\s\S]*\.\/play --web/);
+    assert.equal(await page.locator('#status').isVisible(), false);
+  } finally {
+    await context.close();
+  }
+  assert.deepEqual(errors, []);
+});
+
+test('a new build replaces the cached one at the next start, whole', { timeout: 120000 }, async () => {
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'hillhold-web-'));
+  fs.cpSync(WEB_DIR, copy, { recursive: true, filter: (f) => !/\/(CMakeFiles|art|artpack-host|thirdparty|screens|hillhold_artpack_host-prefix)$/.test(f) });
+  const server = await serve(copy);
+  const context = await b.phoneContext(browser);
+  const errors = [];
+  const build = (page) => page.evaluate(() => {
+    const meta = document.querySelector('meta[name=hillhold-build]');
+    return meta ? meta.content : 'one';
+  });
+  async function start(page) {
+    const frame = b.firstFrame(page);
+    await page.goto(server.url);
+    await frame;
+  }
+  try {
+    const page = await context.newPage();
+    b.watchErrors(page, errors);
+    await start(page);
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    await start(page);  // now under the worker, from its cache
+    assert.equal(await page.evaluate(() => !!navigator.serviceWorker.controller), true);
+
+    // Build two on the server: another page and so another hash in sw.js.
+    const index = path.join(copy, 'index.html');
+    fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<title>', '<meta name="hillhold-build" content="two">\n<title>'));
+    const sw = path.join(copy, 'sw.js');
+    fs.writeFileSync(sw, fs.readFileSync(sw, 'utf8').replace(/hillhold-[0-9a-f]+/, 'hillhold-buildtwo'));
+
+    await start(page);
+    assert.equal(await build(page), 'one', 'the playing build stays whole while the new one installs');
+    await page.waitForFunction(() => navigator.serviceWorker.getRegistration().then((r) => !!(r && r.waiting)),
+                               null, { timeout: 30000 });
+    await start(page);  // hands over, and starts again as build two
+    await page.waitForFunction(() => !!document.querySelector('meta[name=hillhold-build]'), null, { timeout: 15000 });
+    await b.firstFrame(page);
+    assert.deepEqual(await page.evaluate(() => caches.keys()), ['hillhold-buildtwo']);
+  } finally {
+    await context.close();
+    server.close();
+    fs.rmSync(copy, { recursive: true, force: true });
+  }
+  assert.deepEqual(errors, []);
+});
