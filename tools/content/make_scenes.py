@@ -362,7 +362,7 @@ def shop_row(page, i, icon, name, stats, price, buy, calls, caption=None, compac
             button(buy, (bx, by, 320, 130), (w, h), "BuyButton", calls, [
                 text(caption or "Caption", (110, 8, 200, 52), (320, 130), "" if caption else "Upgrade",
                      30, WHITE)]),
-            text(price, (bx + 110, by + 58, 200, 64), (w, h), "", 40, WHITE)]
+            text(price, (bx + 110, by + 52, 200, 70), (w, h), "", 40, BROWN)]
     return (image("Row%d" % (i + 1), (ROW_X, y, w, h), SCREEN, "ShopRowCompact" if compact else "ShopRow",
                   children=kids), "%s/Row%d/" % (page, i + 1))
 
@@ -512,9 +512,14 @@ def card(page, name, kind, number, score, reward, icon, words, slot):
     kids = [image("Icon", (45, 48, 110, 110), wh, icon),
             text("Title", (200, 20, 262, 120), wh, words, 30, BROWN, "MiddleLeft"),
             text("Reward", (200, 148, 262, 32), wh, reward_text, 24, WHITE),
-            button("Claim", (466, 48, 240, 124), wh, "ChallengeClaim",
-                   [path + ":ChallengeController.Claim", "Menu:ChallengeRefresher.UpdateChallenges"],
-                   [text("Caption", (95, 0, 140, 124), (240, 124), "Claim", 34, WHITE)], active=False),
+            # The whole card takes the press while it can be claimed: the claim plate alone
+            # would be too small a target at the card's scale.
+            obj("Claim", (0, 0) + wh, wh, [
+                {"type": "Image", "color": [1, 1, 1, 0]},
+                {"type": "Button", "onClick": [path + ":ChallengeController.Claim",
+                                               "Menu:ChallengeRefresher.UpdateChallenges"]}], [
+                image("Plate", (466, 48, 240, 124), wh, "ChallengeClaim", children=[
+                    text("Caption", (95, 0, 140, 124), (240, 124), "Claim", 34, WHITE)])], active=False),
             image("Done", (496, 20, 180, 180), wh, "ChallengeDone", active=False)]
     return obj(name, centred(cx, cy, 720, 220), SCREEN, [
         {"type": "Image", "sprite": "ChallengeCard", "raycastTarget": False},
@@ -681,6 +686,36 @@ def dress(o, parent=""):
         o["children"] = kids
 
 
+# Stand-ins from the game's icons for the placeholder battle's world, until its own art comes
+# with the campaign: object or template name -> (sprite, colour).
+GREEN, OLIVE, MOSS, RED = [0.55, 0.8, 0.35, 1], [0.75, 0.8, 0.3, 1], [0.4, 0.65, 0.3, 1], [1, 0.45, 0.35, 1]
+STAND_INS = {
+    "GoblinA": ("IconSkull", GREEN), "GoblinB": ("IconSkull", OLIVE), "GoblinC": ("IconSkull", MOSS),
+    "GoblinBoss": ("IconSkull", RED), "Guard": ("IconTroop1", None), "Troop1": ("IconTroop1", None),
+    "Troop2": ("IconTroop2", None), "Troop3": ("IconTroop3", None), "Troop4": ("IconTroop4", None),
+    "ArcherTower": ("IconTowerArcher", None), "CrossbowTower": ("IconTowerCrossbow", None),
+    "LongbowTower": ("IconTowerLongbow", None), "RedTower": ("IconTowerRed", None),
+    "Coin": ("IconCoin", None), "EnergyDrop": ("IconEnergy", None), "Stone": ("IconRockFall", None),
+    "BigStone": ("IconRockFall", None), "PlayerArrow": ("PageDotOn", None), "TowerArrow": ("PageDotOn", None),
+    "TowerBolt": ("PageDotOn", None), "LongArrow": ("PageDotOn", None), "RedBolt": ("PageDotOn", RED),
+    "Player": ("IconTurret", None), "Crosshair": ("IconCross", None), "Fire": ("IconFireWall", None),
+    "TrapWall": ("IconFireWall", [0.8, 0.5, 0.9, 1]), "Point1": ("PageDotOff", None),
+    "Point2": ("PageDotOff", None), "Point3": ("PageDotOff", None), "Point4": ("PageDotOff", None),
+    "Point5": ("PageDotOff", None),
+}
+
+
+def stand_in(o):
+    art = STAND_INS.get(o.get("name"))
+    for c in o.get("components", []):
+        if c["type"] == "SpriteRenderer" and art:
+            c["sprite"] = art[0]
+            if art[1]:
+                c["color"] = art[1]
+    for k in o.get("children", []):
+        stand_in(k)
+
+
 def battle():
     with open(os.path.join(FIXTURE, "scenes", "Battle.json")) as f:
         scene = json.load(f)
@@ -688,6 +723,12 @@ def battle():
     for o in scene["objects"]:
         if o["name"] == "HUD":
             dress(o)
+        else:
+            stand_in(o)
+    # The menu's hills behind the field, mirrored so that their castle stands where ours does.
+    scene["objects"].insert(1, {"name": "Field", "components": [
+        {"type": "SpriteRenderer", "sprite": "MenuBackground", "sortingLayerName": "Background",
+         "flipX": True}]})
     scene["objects"][1:1] = profile + [{"template": "BattleMusic"}]
     templates = {}
     folder = os.path.join(FIXTURE, "templates")
@@ -697,6 +738,7 @@ def battle():
         for old, new in CLIPS.items():
             raw = raw.replace('"audioClip": "%s"' % old, '"audioClip": "%s"' % new)
         templates[name] = json.loads(raw)
+        stand_in(templates[name])
     return scene, templates
 
 

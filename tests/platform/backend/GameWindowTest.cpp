@@ -144,13 +144,25 @@ TEST_F(GameWindowTest, TheTitleShowsAClickReachesTheMenuAndACoinPackAddsItsCoins
         "for i in $(seq 60); do " + saved + " && break; sleep 0.5; done; " + press(1715, 165) +
         "sleep 1; " + press(1835, 95);
     const pid_t clicker = fork();
-    if (clicker == 0) _exit(std::system(steps.c_str()) == 0 ? 0 : 1);
+    if (clicker == 0) {
+        setpgid(0, 0);
+        _exit(std::system(steps.c_str()) == 0 ? 0 : 1);
+    }
     // Quit ends it; the frame limit only guards against a press that went astray.
     const auto status = run(60 * 60, (dir / "menu.png").string());
-    int clicked = -1;
-    waitpid(clicker, &clicked, 0);
+    // The presses end with Quit; ones still waiting (a window that never came) are stopped.
+    int clicked = 0;
+    bool ended = false;
+    for (int i = 0; i < 50 && !ended; ++i) {
+        ended = waitpid(clicker, &clicked, WNOHANG) == clicker;
+        if (!ended) usleep(100000);
+    }
+    if (!ended) {
+        kill(-clicker, SIGKILL);
+        waitpid(clicker, &clicked, 0);
+    }
     ASSERT_EQ(status, desktop::DesktopApp::kClosed) << err.str();
-    EXPECT_TRUE(WIFEXITED(clicked) && WEXITSTATUS(clicked) == 0);
+    EXPECT_TRUE(ended && WIFEXITED(clicked) && WEXITSTATUS(clicked) == 0) << "the presses";
 
     const auto values = settings();
     ASSERT_TRUE(values.contains("Money")) << "the profile was not saved";
