@@ -14,7 +14,6 @@ const WEB_DIR = path.resolve(process.env.HILLHOLD_WEB_DIR || path.join(__dirname
 const SHOTS = path.resolve(process.env.HILLHOLD_SCREENS_DIR || path.join(WEB_DIR, 'screens'));
 const TIME_SCALE = 4;          // the test page's clock: a mission in a fraction of its time
 const RELOAD_SECONDS = 3;      // the archer's reload, game seconds
-const GATE = { x: -5.5, y: 0 };  // where the four paths close in before the castle (world units)
 
 if (!fs.existsSync(path.join(WEB_DIR, 'sw.js')))
   throw new Error(`no web build in ${WEB_DIR}: cmake --preset web && cmake --build --preset web`);
@@ -57,6 +56,11 @@ test('a new player: title, story, mission 1 won by touch, the payout in the menu
     await fingers.tap(await b.pointOf(page, 'Page/Opening/Page3/NextButton'));
     await b.until(page, 'scene', (s) => s === 2, 'mission 1 (scene 2)');
 
+    // A mission's lesson, where it has one, holds the game until it is closed.
+    await b.sleep(1500 / TIME_SCALE);
+    const lesson = await b.query(page, 'point Tutorial/Panel/ContinueButton');
+    if (lesson) await fingers.tap(b.toPage(page, lesson));
+
     // A second finger presses nothing; the first one buys the archer.
     const buy = await b.pointOf(page, 'HUD/PlayerButton');
     await fingers.secondFingerTap(b.toPage(page, { x: 960, y: 80 }), buy);
@@ -66,24 +70,26 @@ test('a new player: title, story, mission 1 won by touch, the payout in the menu
     await b.until(page, 'point HUD/PlayerButton', (p) => p === null, 'the archer to be bought');
     await b.until(page, 'point Player', (p) => p !== null, 'the archer on the wall');
 
-    // Shots dragged onto the gate, one a reload; every pickup tapped.
-    const gate = b.toPage(page, await b.query(page, `world ${GATE.x} ${GATE.y}`));
+    // Shots dragged onto the goblin nearest the castle, one a reload (the arrow stays where it
+    // lands for a while and hurts whoever walks in); every pickup tapped.
     let lastShot = -Infinity, shots = 0, pickupsTapped = 0, mostEnemies = 0, fewestAfterMost = Infinity;
     let frameRate = 0;
     const end = Date.now() + 150000;
     while ((await b.query(page, 'point HUD/WinPanel')) === null) {
       assert.ok(Date.now() < end, `mission 1 not won after ${shots} shots`);
       assert.equal(await b.query(page, 'point HUD/LosePanel'), null, 'the castle fell');
-      const enemies = (await b.query(page, 'all EnemyController')).length;
-      mostEnemies = Math.max(mostEnemies, enemies);
-      if (mostEnemies > 0) fewestAfterMost = Math.min(fewestAfterMost, enemies);
+      const enemies = await b.query(page, 'all EnemyController');
+      mostEnemies = Math.max(mostEnemies, enemies.length);
+      if (mostEnemies > 0) fewestAfterMost = Math.min(fewestAfterMost, enemies.length);
       for (const pickup of await b.query(page, 'all Coin EnergyDrop')) {
         await fingers.tap(b.toPage(page, pickup));
         ++pickupsTapped;
       }
       const now = await b.query(page, 'time');
-      if (now - lastShot > RELOAD_SECONDS + 0.1) {
-        await fingers.drag({ x: gate.x + 40, y: gate.y + 30 }, gate);
+      const castleWards = enemies.filter((e) => e.x > 0 && e.x < 1920).sort((l, r) => l.x - r.x)[0];
+      if (castleWards && now - lastShot > RELOAD_SECONDS + 0.1) {
+        const target = b.toPage(page, castleWards);
+        await fingers.drag({ x: target.x + 40, y: target.y + 30 }, target);
         lastShot = now;
         ++shots;
         if (shots === 8) {
@@ -104,7 +110,7 @@ test('a new player: title, story, mission 1 won by touch, the payout in the menu
     assert.match(payout, /^[1-9]\d*$/, 'the win panel shows a payout');
     await fingers.tap(await b.pointOf(page, 'HUD/WinPanel/BackToMenuButton'));
     await b.until(page, 'scene', (s) => s === 1, 'the menu');
-    assert.equal(await b.until(page, 'text UI/Coins/Money', (t) => t !== null, 'the coins'), payout);
+    await b.until(page, 'text UI/Coins/Money', (t) => t === payout, `the menu's coins to show the payout ${payout}`);
 
     // The tab closed and opened again: the title, then (a mission won) straight to the menu.
     await page.close();
@@ -116,8 +122,8 @@ test('a new player: title, story, mission 1 won by touch, the payout in the menu
     const fingers2 = await b.Fingers.on(page);
     await fingers2.tap(await b.pointOf(page, 'Title/PlayButton'));
     await b.until(page, 'scene', (s) => s === 1, 'the menu after the title');
-    assert.equal(await b.until(page, 'text UI/Coins/Money', (t) => t !== null, 'the coins'), payout,
-                 'the payout survives a closed tab');
+    await b.until(page, 'text UI/Coins/Money', (t) => t === payout,
+                  `the payout ${payout} in the menu of a tab opened again`);
     await b.sleep(300);
     await shot(page, 'web-menu');
 
