@@ -246,11 +246,13 @@ test('a new build replaces the cached one at the next start, whole', { timeout: 
 
     await start(page);
     assert.equal(await build(page), 'one', 'the playing build stays whole while the new one installs');
-    await page.waitForFunction(() => navigator.serviceWorker.getRegistration().then((r) => !!(r && r.waiting)),
-                               null, { timeout: 30000 });
-    await start(page);  // hands over, and starts again as build two
-    await page.waitForFunction(() => !!document.querySelector('meta[name=hillhold-build]'), null, { timeout: 15000 });
-    await b.firstFrame(page);
+    for (const end = Date.now() + 30000; ;) {
+      if (await page.evaluate(async () => !!(await navigator.serviceWorker.getRegistration()).waiting)) break;
+      assert.ok(Date.now() < end, 'build two did not install beside build one');
+      await b.sleep(200);
+    }
+    await start(page);  // hands over, and the game starts again as build two
+    assert.equal(await build(page), 'two', 'the next start plays the new build');
     assert.deepEqual(await page.evaluate(() => caches.keys()), ['hillhold-buildtwo']);
   } finally {
     await context.close();
