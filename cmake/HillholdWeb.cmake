@@ -31,10 +31,11 @@ set_property(TARGET hillhold_web APPEND PROPERTY LINK_DEPENDS ${web_content_file
 # size, and they would more than double what a phone downloads.
 target_link_options(hillhold_web PRIVATE "SHELL:--exclude-file *@2x.png")
 
-# Emscripten's HTML minifier is missing from Debian's package, so the page is our own; beside
-# it the web app manifest and its icons, rasterised from the app icon's SVGs.
+# Emscripten's HTML minifier is missing from Debian's package, so the page is our own
+# (web/index.html, written with its version below); beside it the web app manifest and its
+# icons, rasterised from the app icon's SVGs.
 set(web_page_files)
-foreach(file index.html manifest.webmanifest)
+foreach(file manifest.webmanifest)
     add_custom_command(
         OUTPUT "${CMAKE_BINARY_DIR}/${file}"
         COMMAND "${CMAKE_COMMAND}" -E copy "${CMAKE_SOURCE_DIR}/web/${file}"
@@ -57,13 +58,13 @@ endforeach()
 add_custom_target(hillhold_web_page ALL DEPENDS ${web_page_files})
 add_dependencies(hillhold_web hillhold_web_page)
 
-# sw.js, the offline copy: after everything else, named by a hash of every file it keeps.
-set(web_offline_files index.html manifest.webmanifest icons/icon-192.png icons/icon-512.png
-                      hillhold_web.js hillhold_web.wasm hillhold_web.data)
+# index.html and sw.js, after everything else: the version is a hash of every file.
+set(web_plain_files manifest.webmanifest icons/icon-192.png icons/icon-512.png)
+set(web_versioned_files hillhold_web.js hillhold_web.wasm hillhold_web.data)
 add_custom_target(hillhold_web_offline ALL
-    COMMAND "${CMAKE_COMMAND}" "-DWEB_DIR=${CMAKE_BINARY_DIR}"
-            "-DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js.in" "-DFILES=${web_offline_files}"
+    COMMAND "${CMAKE_COMMAND}" "-DWEB_DIR=${CMAKE_BINARY_DIR}" "-DSOURCE_DIR=${CMAKE_SOURCE_DIR}/web"
+            "-DFILES=${web_plain_files}" "-DVERSIONED=${web_versioned_files}"
             -P "${CMAKE_SOURCE_DIR}/cmake/WebOffline.cmake"
-    COMMENT "Writing sw.js"
+    COMMENT "Writing index.html and sw.js"
     VERBATIM)
 add_dependencies(hillhold_web_offline hillhold_web hillhold_web_page)

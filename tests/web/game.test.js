@@ -238,22 +238,33 @@ test('a new build replaces the cached one at the next start, whole', { timeout: 
     await start(page);  // now under the worker, from its cache
     assert.equal(await page.evaluate(() => !!navigator.serviceWorker.controller), true);
 
-    // Build two on the server: another page and so another hash in sw.js.
-    const index = path.join(copy, 'index.html');
-    fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<title>', '<meta name="hillhold-build" content="two">\n<title>'));
-    const sw = path.join(copy, 'sw.js');
-    fs.writeFileSync(sw, fs.readFileSync(sw, 'utf8').replace(/hillhold-[0-9a-f]+/, 'hillhold-buildtwo'));
+    // Build two on the server: another page and so another version.
+    const version = fs.readFileSync(path.join(copy, 'version.txt'), 'utf8').trim();
+    for (const file of ['index.html', 'sw.js']) {
+      const full = path.join(copy, file);
+      let text = fs.readFileSync(full, 'utf8').split(version).join('buildtwo');
+      if (file === 'index.html') text = text.replace('<title>', '<meta name="hillhold-build" content="two">\n<title>');
+      fs.writeFileSync(full, text);
+    }
 
     await start(page);
     assert.equal(await build(page), 'one', 'the playing build stays whole while the new one installs');
-    for (const end = Date.now() + 30000; ;) {
-      if (await page.evaluate(async () => !!(await navigator.serviceWorker.getRegistration()).waiting)) break;
+    const installed = async () => page.evaluate(async () => {
+      const r = await navigator.serviceWorker.getRegistration();
+      return !r.installing && !r.waiting && (await caches.keys()).includes('hillhold-buildtwo');
+    });
+    for (const end = Date.now() + 30000; !(await installed());) {
       assert.ok(Date.now() < end, 'build two did not install beside build one');
       await b.sleep(200);
     }
-    await start(page);  // hands over, and the game starts again as build two
+    await start(page);
     assert.equal(await build(page), 'two', 'the next start plays the new build');
-    assert.deepEqual(await page.evaluate(() => caches.keys()), ['hillhold-buildtwo']);
+    for (const end = Date.now() + 10000; ;) {
+      const keys = await page.evaluate(() => caches.keys());
+      if (keys.length === 1 && keys[0] === 'hillhold-buildtwo') break;
+      assert.ok(Date.now() < end, `build one's copy stays: ${keys}`);
+      await b.sleep(200);
+    }
   } finally {
     await context.close();
     server.close();
