@@ -56,61 +56,18 @@ test('a new player: title, story, mission 1 won by touch, the payout in the menu
     await fingers.tap(await b.pointOf(page, 'Page/Opening/Page3/NextButton'));
     await b.until(page, 'scene', (s) => s === 2, 'mission 1 (scene 2)');
 
-    // A mission's lesson, where it has one, holds the game until it is closed.
-    await b.sleep(1500 / TIME_SCALE);
-    const lesson = await b.query(page, 'point Tutorial/Panel/ContinueButton');
-    if (lesson) await fingers.tap(b.toPage(page, lesson));
-
-    // A second finger presses nothing; the first one buys the archer.
-    const buy = await b.pointOf(page, 'HUD/PlayerButton');
-    await fingers.secondFingerTap(b.toPage(page, { x: 960, y: 80 }), buy);
-    await b.sleep(300);
-    assert.notEqual(await b.query(page, 'point HUD/PlayerButton'), null, 'a second finger bought the archer');
-    await fingers.tap(buy);
-    await b.until(page, 'point HUD/PlayerButton', (p) => p === null, 'the archer to be bought');
-    await b.until(page, 'point Player', (p) => p !== null, 'the archer on the wall');
-
-    // Shots dragged onto the goblin nearest the castle, one a reload (the arrow stays where it
-    // lands for a while and hurts whoever walks in); every pickup tapped.
-    let lastShot = -Infinity, shots = 0, pickupsTapped = 0, mostEnemies = 0, fewestAfterMost = Infinity;
-    let frameRate = 0;
-    const end = Date.now() + 150000;
-    while ((await b.query(page, 'point HUD/WinPanel')) === null) {
-      assert.ok(Date.now() < end, `mission 1 not won after ${shots} shots`);
-      assert.equal(await b.query(page, 'point HUD/LosePanel'), null, 'the castle fell');
-      const enemies = await b.query(page, 'all EnemyController');
-      mostEnemies = Math.max(mostEnemies, enemies.length);
-      if (mostEnemies > 0) fewestAfterMost = Math.min(fewestAfterMost, enemies.length);
-      for (const pickup of await b.query(page, 'all Coin EnergyDrop')) {
-        await fingers.tap(b.toPage(page, pickup));
-        ++pickupsTapped;
-      }
-      const now = await b.query(page, 'time');
-      const castleWards = enemies.filter((e) => e.x > 0 && e.x < 1920).sort((l, r) => l.x - r.x)[0];
-      if (castleWards && now - lastShot > RELOAD_SECONDS + 0.1) {
-        const target = b.toPage(page, castleWards);
-        await fingers.drag({ x: target.x + 40, y: target.y + 30 }, target);
-        lastShot = now;
-        ++shots;
-        if (shots === 8) {
-          frameRate = await measureFrameRate(page);
-          await shot(page, 'web-battle');
-        }
-      }
-      await b.sleep(100);
+    const first = await playMission(page, fingers, 2);
+    console.log(`mission 1 won with ${first.shots} shots and ${first.pickups} pickup taps; ` +
+                `${first.frameRate.toFixed(1)} frames a second in the battle`);
+    assert.equal(first.payout, await b.query(page, 'text UI/Coins/Money'), 'the payout in the menu');
+    // A slain goblin leaves a coin one time in nine: should mission 1 have left none, mission 2.
+    let pickups = first.pickups;
+    if (pickups === 0) {
+      await fingers.tap(await b.pointOf(page, 'UI/StartButton'));
+      pickups = (await playMission(page, fingers, 3)).pickups;
     }
-    assert.ok(mostEnemies > 0 && fewestAfterMost < mostEnemies, 'no goblin was shot');
-    assert.ok(pickupsTapped > 0, 'no pickup appeared to be tapped');
-    console.log(`mission 1 won with ${shots} shots and ${pickupsTapped} pickup taps; ` +
-                `${frameRate.toFixed(1)} frames a second in the battle`);
-
-    // The payout counts up, then goes to the profile on the way back to the menu.
-    await b.pointOf(page, 'HUD/WinPanel/BackToMenuButton', 30000);
-    const payout = await b.query(page, 'text HUD/WinPanel/TotalMoney');
-    assert.match(payout, /^[1-9]\d*$/, 'the win panel shows a payout');
-    await fingers.tap(await b.pointOf(page, 'HUD/WinPanel/BackToMenuButton'));
-    await b.until(page, 'scene', (s) => s === 1, 'the menu');
-    await b.until(page, 'text UI/Coins/Money', (t) => t === payout, `the menu's coins to show the payout ${payout}`);
+    assert.ok(pickups > 0, 'no pickup appeared to be tapped in two missions');
+    const coins = await b.query(page, 'text UI/Coins/Money');
 
     // The tab closed and opened again: the title, then (a mission won) straight to the menu.
     await page.close();
@@ -122,8 +79,8 @@ test('a new player: title, story, mission 1 won by touch, the payout in the menu
     const fingers2 = await b.Fingers.on(page);
     await fingers2.tap(await b.pointOf(page, 'Title/PlayButton'));
     await b.until(page, 'scene', (s) => s === 1, 'the menu after the title');
-    await b.until(page, 'text UI/Coins/Money', (t) => t === payout,
-                  `the payout ${payout} in the menu of a tab opened again`);
+    await b.until(page, 'text UI/Coins/Money', (t) => t === coins,
+                  `the coins ${coins} in the menu of a tab opened again`);
     await b.sleep(300);
     await shot(page, 'web-menu');
 
@@ -171,6 +128,63 @@ test('a new player: title, story, mission 1 won by touch, the payout in the menu
   }
   assert.deepEqual(errors, [], 'the page reported errors');
 });
+
+// From the mission's scene to the menu: its lesson closed where it has one, the archer bought
+// by touch (a second finger presses nothing), shots dragged onto the goblin nearest the castle
+// one a reload (the arrow stays where it lands for a while and hurts whoever walks in), every
+// pickup tapped, the win and its payout, back to the menu.
+async function playMission(page, fingers, scene) {
+  await b.until(page, 'scene', (s) => s === scene, `the mission's scene ${scene}`);
+  await b.sleep(1500 / TIME_SCALE);
+  const lesson = await b.query(page, 'point Tutorial/Panel/ContinueButton');
+  if (lesson) await fingers.tap(b.toPage(page, lesson));
+
+  const buy = await b.pointOf(page, 'HUD/PlayerButton');
+  await fingers.secondFingerTap(b.toPage(page, { x: 960, y: 80 }), buy);
+  await b.sleep(300);
+  assert.notEqual(await b.query(page, 'point HUD/PlayerButton'), null, 'a second finger bought the archer');
+  await fingers.tap(buy);
+  await b.until(page, 'point HUD/PlayerButton', (p) => p === null, 'the archer to be bought');
+  await b.until(page, 'point Player', (p) => p !== null, 'the archer on the wall');
+
+  let lastShot = -Infinity, shots = 0, pickups = 0, mostEnemies = 0, fewestAfterMost = Infinity;
+  let frameRate = 0;
+  const end = Date.now() + 150000;
+  while ((await b.query(page, 'point HUD/WinPanel')) === null) {
+    assert.ok(Date.now() < end, `mission not won after ${shots} shots`);
+    assert.equal(await b.query(page, 'point HUD/LosePanel'), null, 'the castle fell');
+    const enemies = await b.query(page, 'all EnemyController');
+    mostEnemies = Math.max(mostEnemies, enemies.length);
+    if (mostEnemies > 0) fewestAfterMost = Math.min(fewestAfterMost, enemies.length);
+    for (const pickup of await b.query(page, 'all Coin EnergyDrop')) {
+      await fingers.tap(b.toPage(page, pickup));
+      ++pickups;
+    }
+    const now = await b.query(page, 'time');
+    const nearest = enemies.filter((e) => e.x > 0 && e.x < 1920).sort((l, r) => l.x - r.x)[0];
+    if (nearest && now - lastShot > RELOAD_SECONDS + 0.1) {
+      const target = b.toPage(page, nearest);
+      await fingers.drag({ x: target.x + 40, y: target.y + 30 }, target);
+      lastShot = now;
+      if (++shots === 8) {
+        frameRate = await measureFrameRate(page);
+        await shot(page, 'web-battle');
+      }
+    }
+    await b.sleep(100);
+  }
+  assert.ok(mostEnemies > 0 && fewestAfterMost < mostEnemies, 'no goblin was shot');
+
+  // The payout counts up, then goes to the profile on the way back to the menu.
+  await b.pointOf(page, 'HUD/WinPanel/BackToMenuButton', 30000);
+  const payout = await b.query(page, 'text HUD/WinPanel/TotalMoney');
+  assert.match(payout, /^[1-9]\d*$/, 'the win panel shows a payout');
+  await fingers.tap(await b.pointOf(page, 'HUD/WinPanel/BackToMenuButton'));
+  await b.until(page, 'scene', (s) => s === 1, 'the menu');
+  await b.until(page, 'text UI/Coins/Money', (t) => t !== null && Number(t) >= Number(payout),
+                `the menu's coins to take the payout ${payout}`);
+  return { shots, pickups, frameRate, payout };
+}
 
 async function expectFrozen(page, when) {
   const before = await b.query(page, 'time');
