@@ -68,3 +68,17 @@ add_custom_target(hillhold_web_offline ALL
     COMMENT "Writing index.html and sw.js"
     VERBATIM)
 add_dependencies(hillhold_web_offline hillhold_web hillhold_web_page)
+
+# The browser test (tests/web/, Playwright on Debian's Chromium): `ctest --test-dir build/web`,
+# which ./test runs after this build. Its npm packages come from `npm ci` in tests/web/.
+enable_testing()
+find_program(HILLHOLD_NODE node)
+if(HILLHOLD_NODE)
+    add_test(NAME web_browser
+             COMMAND "${HILLHOLD_NODE}" --test --test-concurrency=1 game.test.js
+             WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}/tests/web")
+    set_tests_properties(web_browser PROPERTIES LABELS web TIMEOUT 900
+                         ENVIRONMENT "HILLHOLD_WEB_DIR=${CMAKE_BINARY_DIR}")
+else()
+    message(STATUS "node not found: no browser test (install nodejs)")
+endif()

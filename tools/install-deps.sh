@@ -8,6 +8,7 @@ HILLHOLD_PACKAGES=(
     emscripten nodejs node-acorn
     clang-format librsvg2-bin fonts-dejavu-core libgl1-mesa-dri
     xvfb xauth xdotool
+    chromium
 )
 
 hillhold_missing_packages() {
