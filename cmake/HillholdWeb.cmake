@@ -8,7 +8,8 @@ hillhold_defaults(hillhold_web)
 hillhold_link_layers(hillhold_web hillhold_engine hillhold_backend_gl hillhold_backend_web
                      hillhold_game hillhold_app)
 target_link_options(hillhold_web PRIVATE -sALLOW_MEMORY_GROWTH=1
-                    "SHELL:-sEXPORTED_RUNTIME_METHODS=['ccall']")
+                    "SHELL:-sEXPORTED_RUNTIME_METHODS=['ccall']"
+                    "SHELL:-sEXPORTED_FUNCTIONS=['_main','_hillhold_test_query']")
 
 # hillhold_web.data: the content at /content (the game's, else the showcase fixture that shows
 # sprites and UI) and the UI font at /fonts. The page must be served over HTTP to fetch it.

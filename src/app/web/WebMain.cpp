@@ -2,8 +2,6 @@
 // the page's canvas, the profile in local storage, one frame per animation frame (or per
 // timeout under the Application's frame cap). The game waits while the page is hidden or in
 // portrait; hiding the page saves the profile and tells the game its player looked away.
-#include <emscripten.h>
-
 #include <algorithm>
 #include <iostream>
 #include <memory>
@@ -35,14 +33,6 @@ constexpr const char* kFont = "/fonts/DejaVuSans.ttf";
 constexpr const char* kStorageKey = "hillhold.settings";
 constexpr int kFixedStepLimit = 5;
 constexpr double kMaxTestTimeScale = 16;
-
-// clang-format off
-// The browser test's page sets window.hillholdTest; a player's page never does.
-EM_JS(int, hh_test_page, (), { return window.hillholdTest ? 1 : 0; });
-EM_JS(double, hh_test_time_scale, (), {
-    return window.hillholdTest && Number(window.hillholdTest.timeScale) || 1;
-});
-// clang-format on
 
 // Everything a running page holds; it lives until the game quits.
 struct WebGame {
@@ -82,8 +72,8 @@ bool frame(WebGame& game) {
     game.world.step(game.clock.tick() * game.timeScale);
     if (!game.firstFrameTold) {  // the load time, for the player's console and the tests
         game.firstFrameTold = true;
-        std::cout << "Hillhold: first frame at " << static_cast<long>(emscripten_get_now()) << " ms"
-                  << std::endl;
+        std::cout << "Hillhold: first frame at " << static_cast<long>(engine::WebPage::sinceStart())
+                  << " ms" << std::endl;
     }
     game.canvas.showCursor(game.world.system<engine::Input>().cursorVisible());
 
@@ -111,8 +101,8 @@ int main() {
     engine::World& world = game->world;
     app::setUpWorld(
         world, {kFixedStepLimit, [](const std::string& line) { std::cout << line << std::endl; }});
-    if (hh_test_page()) {
-        game->timeScale = std::clamp(hh_test_time_scale(), 1.0, kMaxTestTimeScale);
+    if (engine::WebPage::isTestPage()) {
+        game->timeScale = std::clamp(engine::WebPage::testTimeScale(), 1.0, kMaxTestTimeScale);
         // A sped-up frame holds more fixed steps: none of them is dropped.
         world.setFixedStepLimit(static_cast<int>(kFixedStepLimit * game->timeScale) + 1);
         web::hookTestQueries(world);

@@ -1,7 +1,5 @@
 #include "app/web/WebTestHooks.hpp"
 
-#include <emscripten.h>
-
 #include <sstream>
 #include <string>
 
@@ -108,7 +106,8 @@ void hookTestQueries(engine::World& world) {
 
 }  // namespace web
 
-extern "C" EMSCRIPTEN_KEEPALIVE const char* hillhold_test_query(const char* text) {
+// Exported by the link (cmake/HillholdWeb.cmake).
+extern "C" const char* hillhold_test_query(const char* text) {
     static std::string last;  // lives until the next query, for the caller to copy
     last = web::hooked ? web::answer(*web::hooked, text) : "null";
     return last.c_str();

@@ -12,6 +12,10 @@ EM_JS(int, hh_page_playable, (), {
     if (document.hidden) return 0;
     return window.matchMedia && window.matchMedia("(orientation: portrait)").matches ? 0 : 1;
 });
+EM_JS(int, hh_test_page, (), { return window.hillholdTest ? 1 : 0; });
+EM_JS(double, hh_test_time_scale, (), {
+    return window.hillholdTest && Number(window.hillholdTest.timeScale) || 1;
+});
 // clang-format on
 
 namespace engine {
@@ -33,6 +37,18 @@ WebPage::~WebPage() {
 
 bool WebPage::playable() const {
     return hh_page_playable() != 0;
+}
+
+double WebPage::sinceStart() {
+    return emscripten_get_now();
+}
+
+bool WebPage::isTestPage() {
+    return hh_test_page() != 0;
+}
+
+double WebPage::testTimeScale() {
+    return hh_test_time_scale();
 }
 
 }  // namespace engine

@@ -17,6 +17,13 @@ class WebPage {
     // Shown and landscape. False also for a portrait screen, so the game waits until it is turned.
     bool playable() const;
 
+    // Milliseconds since the page's navigation began.
+    static double sinceStart();
+    // The browser test's page (window.hillholdTest), which a player's page never is, and the
+    // speed it asks the game's clock to run at (1 when it does not).
+    static bool isTestPage();
+    static double testTimeScale();
+
   private:
     friend struct WebPageEvents;
     std::function<void()> onHidden_;
