@@ -96,7 +96,8 @@ function(hillhold_art_attach)
     if(TARGET hillhold_web)
         # The pages instead of their SVG sources, which the browser would never read. Only the
         # 1x pages: they are drawn for a 1080-pixel-tall view, which is what a phone held
-        # landscape has, and the 2x twins would be more than twice the download.
+        # landscape has (WebCanvas keeps its drawing buffer below the 2x pages' size), and the
+        # 2x twins would be more than twice the download.
         target_link_options(hillhold_web PRIVATE "SHELL:--preload-file ${HILLHOLD_ART_DIR}@/art"
                             "SHELL:--exclude-file *.svg" "SHELL:--exclude-file *@2x.png")
         set_property(TARGET hillhold_web APPEND PROPERTY LINK_DEPENDS ${art_outputs})

@@ -8,7 +8,11 @@ HILLHOLD_PACKAGES=(
     emscripten nodejs node-acorn
     clang-format librsvg2-bin fonts-dejavu-core libgl1-mesa-dri gnuplot-nox
     xvfb xauth xdotool
+    chromium
 )
+# The browser tests' packages come through npm; a machine whose npm came with its Node.js keeps
+# that one, any other gets Debian's.
+command -v npm >/dev/null 2>&1 || HILLHOLD_PACKAGES+=(npm)
 
 hillhold_missing_packages() {
     local pkg status

@@ -1,17 +1,21 @@
 // The game in a browser: content packed at /content, drawing through WebGL, pointer events from
-// the page's canvas, settings in local storage, one frame per animation frame (or per timeout
-// under the Application's frame cap).
+// the page's canvas, the profile in local storage, one frame per animation frame (or per
+// timeout under the Application's frame cap). The game waits while the page is hidden or in
+// portrait; hiding the page saves the profile and tells the game its player looked away.
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
 
 #include "app/FrameClock.hpp"
 #include "app/WorldSetup.hpp"
+#include "app/web/WebTestHooks.hpp"
 #include "platform/audio/AudioMixer.hpp"
 #include "platform/backend/gl/GlRenderBackend.hpp"
 #include "platform/backend/web/WebAudioBackend.hpp"
 #include "platform/backend/web/WebCanvas.hpp"
 #include "platform/backend/web/WebFrameLoop.hpp"
+#include "platform/backend/web/WebPage.hpp"
 #include "platform/backend/web/WebStoreBackend.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentLibrary.hpp"
@@ -27,24 +31,50 @@ namespace {
 constexpr const char* kContent = "/content";
 constexpr const char* kFont = "/fonts/DejaVuSans.ttf";
 constexpr const char* kStorageKey = "hillhold.settings";
+constexpr int kFixedStepLimit = 5;
+constexpr double kMaxTestTimeScale = 16;
 
 // Everything a running page holds; it lives until the game quits.
 struct WebGame {
     engine::ContentLibrary content;
     engine::WebCanvas canvas;
     engine::World world;  // after the canvas: its drawing goes while the context is there
+    engine::WebPage page{[this] { lookedAway(); }};
     engine::GlRenderBackend* gl = nullptr;
     app::FrameClock clock;
     int frameCap = 0;
+    double timeScale = 1;  // above 1 only on the test page
+    bool waiting = false;
+    bool firstFrameTold = false;
+
+    // Saved now: a hidden page may be closed or killed without another frame.
+    void lookedAway() {
+        world.system<engine::Input>().queueFocusLost();
+        world.system<engine::SettingsStore>().save();
+    }
 };
 
 // One frame; false once the game has quit.
 bool frame(WebGame& game) {
+    if (!game.page.playable()) {  // hidden, or portrait: the page asks to turn the phone
+        if (!game.waiting) game.world.system<engine::Input>().queueFocusLost();
+        game.waiting = true;
+        return true;
+    }
+    if (game.waiting) {
+        game.waiting = false;
+        game.clock = app::FrameClock{};  // the wait is no time in the game
+    }
     if (game.canvas.fit()) {
         const engine::Vec2 pixels = game.canvas.pixelSize();
         game.gl->setDrawableSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
     }
-    game.world.step(game.clock.tick());
+    game.world.step(game.clock.tick() * game.timeScale);
+    if (!game.firstFrameTold) {  // the load time, for the player's console and the tests
+        game.firstFrameTold = true;
+        std::cout << "Hillhold: first frame at " << static_cast<long>(engine::WebPage::sinceStart())
+                  << " ms" << std::endl;
+    }
     game.canvas.showCursor(game.world.system<engine::Input>().cursorVisible());
 
     auto& application = game.world.system<engine::Application>();
@@ -69,7 +99,14 @@ int main() {
         return 1;
     }
     engine::World& world = game->world;
-    app::setUpWorld(world, {5, [](const std::string& line) { std::cout << line << std::endl; }});
+    app::setUpWorld(
+        world, {kFixedStepLimit, [](const std::string& line) { std::cout << line << std::endl; }});
+    if (engine::WebPage::isTestPage()) {
+        game->timeScale = std::clamp(engine::WebPage::testTimeScale(), 1.0, kMaxTestTimeScale);
+        // A sped-up frame holds more fixed steps: none of them is dropped.
+        world.setFixedStepLimit(static_cast<int>(kFixedStepLimit * game->timeScale) + 1);
+        web::hookTestQueries(world);
+    }
     world.system<engine::SceneManager>().setContent(game->content);
     world.system<engine::SettingsStore>().open(
         std::make_unique<engine::WebStoreBackend>(kStorageKey));

@@ -19,8 +19,6 @@ namespace {
 constexpr GLuint kPosition = 0, kUv = 1, kColor = 2;
 // Behind the game: the colour of the page around the browser's canvas.
 constexpr Color kBackground{0.114f, 0.137f, 0.188f, 1};
-// Height of the 16:9 area in pixels above which packed art draws from its 2x pages.
-constexpr float kTwoXAbove = 1350;
 
 const char* const kVertexShader = R"(
 attribute vec2 aPosition;

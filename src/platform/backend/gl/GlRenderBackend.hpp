@@ -19,6 +19,9 @@ class World;
 // Needs its context current from construction to destruction.
 class GlRenderBackend : public RenderBackend {
   public:
+    // Height of the 16:9 area in pixels above which packed art draws from its 2x pages.
+    static constexpr float kTwoXAbove = 1350;
+
     struct Options {
         std::string contentDir;  // sprite images are read relative to it
         std::string fontFile;    // labels are drawn as faint boxes without one

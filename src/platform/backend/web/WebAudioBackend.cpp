@@ -4,6 +4,9 @@
 
 // The bridge keeps its state in Module.hhAudio. Scheduling runs a short cushion ahead of the
 // audio clock, and drops samples rather than let the delay grow past a quarter second.
+// The context is resumed at the end of a gesture: Chromium gives a touchstart, and the
+// pointerdown of a touch, no user activation, and the canvas takes its touches, so no click
+// follows a tap; a touchend or pointerup does carry it.
 // clang-format off
 EM_JS(int, hh_audio_open, (), {
     try {
@@ -12,7 +15,7 @@ EM_JS(int, hh_audio_open, (), {
         var ctx = new Context();
         Module.hhAudio = {ctx: ctx, next: 0};
         var resume = function() { if (ctx.state !== "running") ctx.resume(); };
-        ["pointerdown", "touchend", "keydown"].forEach(function(name) {
+        ["pointerup", "touchend", "click", "keydown"].forEach(function(name) {
             document.addEventListener(name, resume, {capture: true});
         });
         return ctx.sampleRate | 0;

@@ -5,8 +5,8 @@
 namespace engine {
 
 // Web Audio: each frame's mixed samples become a buffer scheduled right after the last one.
-// Browsers start audio only after a tap or a click, so until then (or where Web Audio is
-// missing) the samples are dropped and the game plays on silently.
+// Browsers start audio only after a gesture (the end of a tap, a click, a key), so until then
+// (or where Web Audio is missing) the samples are dropped and the game plays on silently.
 class WebAudioBackend : public AudioBackend {
   public:
     WebAudioBackend();

@@ -3,9 +3,11 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/backend/gl/GlRenderBackend.hpp"
 #include "platform/input/Input.hpp"
 
 // clang-format off
@@ -43,8 +45,13 @@ WebCanvas::~WebCanvas() {
 bool WebCanvas::fit() {
     double w = 0, h = 0;
     emscripten_get_element_css_size(selector_, &w, &h);
-    const double ratio = emscripten_get_device_pixel_ratio();
     const Vec2 css{static_cast<float>(w), static_cast<float>(h)};
+    // The page carries the art's 1x pages only (a phone's screen never needs more), so the
+    // drawing buffer stays below the height at which the 2x pages would be asked for; that
+    // also spares a phone's GPU a third of its pixels on the sharpest screens.
+    const double area = Letterbox::fit(css).area.h;
+    double ratio = emscripten_get_device_pixel_ratio();
+    if (area > 0) ratio = std::min(ratio, (GlRenderBackend::kTwoXAbove - 1) / area);
     const Vec2 pixels{std::round(css.x * static_cast<float>(ratio)),
                       std::round(css.y * static_cast<float>(ratio))};
     if (css == css_ && pixels == pixels_) return false;

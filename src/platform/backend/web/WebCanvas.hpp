@@ -13,8 +13,9 @@ class Input;
 struct WebCanvasEvents;
 
 // The page's canvas as the game's screen: a WebGL 1 context on it, its drawing buffer kept at
-// the canvas's CSS size times the device pixel ratio, and its mouse and touch events fed to
-// Input as the primary pointer in reference pixels (the first finger down is the pointer).
+// the canvas's CSS size times the device pixel ratio (short of the art's 2x pages, which the
+// page does not carry), and its mouse and touch events fed to Input as the primary pointer in
+// reference pixels (the first finger down is the pointer; other fingers are ignored).
 class WebCanvas {
   public:
     // Throws std::runtime_error when the browser gives no WebGL context.
