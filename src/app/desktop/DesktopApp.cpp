@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/FrameClock.hpp"
+#include "app/ServicePresenter.hpp"
 #include "app/WorldSetup.hpp"
 #include "app/desktop/FontFile.hpp"
 #include "app/replay/SessionRecorder.hpp"
@@ -79,6 +80,7 @@ DesktopApp::Status DesktopApp::run(std::ostream& out, std::ostream& err) {
     app::setUpWorld(world, {5, [&out](const std::string& line) { out << line << "\n"; }});
     world.system<engine::SceneManager>().setContent(content);
     openStore(world, options_.dataDir);
+    app::ServicePresenter::install(world);  // the test advert and store dialogue on screen
     try {
         app::useCatalogue(world, options_.contentDir);  // the coin packs' products
     } catch (const engine::ContentError& e) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/FrameClock.hpp"
+#include "app/ServicePresenter.hpp"
 #include "app/WorldSetup.hpp"
 #include "platform/audio/AudioMixer.hpp"
 #include "platform/backend/gl/GlRenderBackend.hpp"
@@ -71,6 +72,7 @@ int main() {
     engine::World& world = game->world;
     app::setUpWorld(world, {5, [](const std::string& line) { std::cout << line << std::endl; }});
     world.system<engine::SceneManager>().setContent(game->content);
+    app::ServicePresenter::install(world);  // the test advert and store dialogue on screen
     world.system<engine::SettingsStore>().open(
         std::make_unique<engine::WebStoreBackend>(kStorageKey));
     try {
