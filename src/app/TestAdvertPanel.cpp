@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -26,6 +27,7 @@ namespace app {
 void TestAdvertPanel::play(std::function<void(engine::ShowResult)> answer) {
     answer_ = std::move(answer);
     played_ = 0;
+    openedFrame_ = world().time().frameCount;
     scaleBefore_ = world().time().timeScale;
     world().time().timeScale = 0;
     show();
@@ -36,7 +38,8 @@ void TestAdvertPanel::Skip() {
 }
 
 void TestAdvertPanel::tick() {
-    if (!answer_) return;
+    // The frame it opened in went by before the player saw it.
+    if (!answer_ || world().time().frameCount == openedFrame_) return;
     played_ += world().time().unscaledDeltaTime;
     show();
     if (played_ + engine::kTimeSlack >= seconds) end(engine::ShowResult::Finished);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/scene/Component.hpp"
@@ -36,7 +37,8 @@ class TestAdvertPanel : public engine::Component {
     void show();
 
     std::function<void(engine::ShowResult)> answer_;
-    double played_ = 0;
+    double played_ = 0;  // real seconds
+    uint64_t openedFrame_ = 0;
     double scaleBefore_ = 1;
 };
 

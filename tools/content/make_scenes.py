@@ -645,39 +645,41 @@ def service_panel(name, panel, children):
 def test_advert():
     """A few seconds of our own advert, the game paused under it; Skip ends it early."""
     a = "TestAdvert"
-    bar = (480, 690, 960, 90)
+    bar = (480, 665, 960, 90)
     return service_panel(a, {"type": "TestAdvertPanel", "seconds": 5, "countdown": a + "/Countdown",
                              "progress": a + "/Bar/Fill"}, [
-        obj("Backdrop", (0, 0) + SCREEN, SCREEN, [{"type": "Image", "color": [0.05, 0.03, 0.02, 0.94]}]),
+        obj("Backdrop", (0, 0) + SCREEN, SCREEN, [{"type": "Image", "color": [0.05, 0.03, 0.02, 1.0]}]),
         image("Panel", (160, 130, 1600, 920), SCREEN, "PanelLarge"),
         image("Banner", (495, 35, 930, 135), SCREEN, "TitleBanner"),
         text("Heading", (495, 45, 930, 100), SCREEN, "Test advertisement", 56, WHITE),
         image("Picture", (540, 205, 840, 294), SCREEN, "Logo"),
-        text("Text", (260, 515, 1400, 150), SCREEN,
+        text("Text", (260, 500, 1400, 150), SCREEN,
              "An advert of the local test service:\nno real advertisement is shown, nothing is recorded.",
              40),
         image("Bar", bar, SCREEN, "ProgressBarFrame",
               [image("Fill", (86, 18, 858, 54), size(bar), "ProgressBarFill", filled=True)]),
-        text("Countdown", (480, 785, 960, 60), SCREEN, "Ends in 5 s", 40),
-        caption_button("SkipButton", (760, 855, 400, 130), SCREEN, "ButtonCancel",
+        text("Countdown", (480, 760, 960, 60), SCREEN, "Ends in 5 s", 40),
+        caption_button("SkipButton", (760, 835, 400, 130), SCREEN, "ButtonCancel",
                        [a + ":TestAdvertPanel.Skip"], "Skip", 46, left=110)])
 
 
 def store_dialog():
-    """The store's question: this product for this price, Confirm or Cancel."""
+    """The store's question: this product for this price, Confirm or Cancel. It sits low enough
+    that the coin-pack window's heading shows above its own."""
     d = "StoreDialog"
-    box = (410, 220, 1100, 640)
+    x, y = 410, 280
     return service_panel(d, {"type": "StoreDialogPanel", "title": d + "/Product", "price": d + "/Price"}, [
         shade(),
-        image("Panel", box, SCREEN, "PanelMedium"),
-        image("Banner", (495, 130, 930, 135), SCREEN, "TitleBanner"),
-        text("Heading", (495, 140, 930, 100), SCREEN, "Test store", 56, WHITE),
-        text("Product", (470, 300, 980, 90), SCREEN, "", 64),
-        text("Price", (470, 395, 980, 100), SCREEN, "", 80),
-        text("Note", (470, 510, 980, 110), SCREEN, "Test store: no money changes hands.", 34),
-        caption_button("ConfirmButton", (530, 675, 400, 130), SCREEN, "ButtonConfirm",
+        image("Panel", (x, y, 1100, 640), SCREEN, "PanelMedium"),
+        image("Banner", (495, y - 90, 930, 135), SCREEN, "TitleBanner"),
+        text("Heading", (495, y - 80, 930, 100), SCREEN, "Test store", 56, WHITE),
+        text("Product", (x + 60, y + 80, 980, 90), SCREEN, "", 64),
+        text("Price", (x + 60, y + 175, 980, 100), SCREEN, "", 80),
+        text("Note", (x + 60, y + 290, 980, 110), SCREEN,
+             "A purchase in the local test store:\nno money changes hands.", 34),
+        caption_button("ConfirmButton", (x + 120, y + 455, 400, 130), SCREEN, "ButtonConfirm",
                        [d + ":StoreDialogPanel.Confirm"], "Confirm", 46, left=110),
-        caption_button("CancelButton", (990, 675, 400, 130), SCREEN, "ButtonCancel",
+        caption_button("CancelButton", (x + 580, y + 455, 400, 130), SCREEN, "ButtonCancel",
                        [d + ":StoreDialogPanel.Cancel"], "Cancel", 46, left=110)])
 
 
