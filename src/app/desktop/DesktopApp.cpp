@@ -112,6 +112,7 @@ DesktopApp::Status DesktopApp::run(std::ostream& out, std::ostream& err) {
     };
     try {
         const int first = app::firstScene(content);
+        recorder.line("presenter on");  // its clicks on the test panels replay as made
         recorder.line("load " + std::to_string(first));
         world.system<engine::SceneManager>().loadScene(first);
     } catch (const engine::ContentError& e) {
