@@ -1,6 +1,7 @@
 # Writes the game's own scenes into content/: the title (0), the menu (1) and the story (127);
 # the missions (2 to 126) come from tools/campaign/generate.py. Also writes
-# content/manifest.json, listing both, and content/products.json.
+# content/manifest.json, listing both, content/products.json and the local test services'
+# panels (templates/services/: the test advert and the store dialogue).
 # Run after changing it: python3 tools/content/make_scenes.py
 import json
 import math
@@ -629,6 +630,59 @@ def menu_scene():
             [coins, loading(UI)]}]}
 
 
+# ---------------------------------------------------------------------------------------------
+# The local test services' panels, which the desktop and web apps put over any scene
+# (src/app/ServicePresenter): a root Canvas above the scene's, the panel component and its art.
+
+SERVICE_ORDER = 100
+
+
+def service_panel(name, panel, children):
+    return {"name": name, "components": [{"type": "Canvas", "sortingOrder": SERVICE_ORDER}, panel],
+            "children": children}
+
+
+def test_advert():
+    """A few seconds of our own advert, the game paused under it; Skip ends it early."""
+    a = "TestAdvert"
+    bar = (480, 665, 960, 90)
+    return service_panel(a, {"type": "TestAdvertPanel", "seconds": 5, "countdown": a + "/Countdown",
+                             "progress": a + "/Bar/Fill"}, [
+        obj("Backdrop", (0, 0) + SCREEN, SCREEN, [{"type": "Image", "color": [0.05, 0.03, 0.02, 1.0]}]),
+        image("Panel", (160, 130, 1600, 920), SCREEN, "PanelLarge"),
+        image("Banner", (495, 35, 930, 135), SCREEN, "TitleBanner"),
+        text("Heading", (495, 45, 930, 100), SCREEN, "Test advertisement", 56, WHITE),
+        image("Picture", (540, 205, 840, 294), SCREEN, "Logo"),
+        text("Text", (260, 500, 1400, 150), SCREEN,
+             "An advert of the local test service:\nno real advertisement is shown, nothing is recorded.",
+             40),
+        image("Bar", bar, SCREEN, "ProgressBarFrame",
+              [image("Fill", (86, 18, 858, 54), size(bar), "ProgressBarFill", filled=True)]),
+        text("Countdown", (480, 760, 960, 60), SCREEN, "Ends in 5 s", 40),
+        caption_button("SkipButton", (760, 835, 400, 130), SCREEN, "ButtonCancel",
+                       [a + ":TestAdvertPanel.Skip"], "Skip", 46, left=110)])
+
+
+def store_dialog():
+    """The store's question: this product for this price, Confirm or Cancel. It sits low enough
+    that the coin-pack window's heading shows above its own."""
+    d = "StoreDialog"
+    x, y = 410, 280
+    return service_panel(d, {"type": "StoreDialogPanel", "title": d + "/Product", "price": d + "/Price"}, [
+        shade(),
+        image("Panel", (x, y, 1100, 640), SCREEN, "PanelMedium"),
+        image("Banner", (495, y - 90, 930, 135), SCREEN, "TitleBanner"),
+        text("Heading", (495, y - 80, 930, 100), SCREEN, "Test store", 56, WHITE),
+        text("Product", (x + 60, y + 80, 980, 90), SCREEN, "", 64),
+        text("Price", (x + 60, y + 175, 980, 100), SCREEN, "", 80),
+        text("Note", (x + 60, y + 290, 980, 110), SCREEN,
+             "A purchase in the local test store:\nno money changes hands.", 34),
+        caption_button("ConfirmButton", (x + 120, y + 455, 400, 130), SCREEN, "ButtonConfirm",
+                       [d + ":StoreDialogPanel.Confirm"], "Confirm", 46, left=110),
+        caption_button("CancelButton", (x + 580, y + 455, 400, 130), SCREEN, "ButtonCancel",
+                       [d + ":StoreDialogPanel.Cancel"], "Cancel", 46, left=110)])
+
+
 def write(rel, doc, compact=False):
     path = os.path.join(CONTENT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -674,6 +728,8 @@ def main():
     write("scenes/Title.json", title_scene())
     write("scenes/Menu.json", menu_scene())
     write("scenes/Story.json", story_scene())
+    write("templates/services/TestAdvert.json", test_advert())
+    write("templates/services/StoreDialog.json", store_dialog())
     write("products.json", {"products": [{"id": p, "title": t, "price": pr} for p, t, _, pr in PACKS]})
     manifest()
 

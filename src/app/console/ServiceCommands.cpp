@@ -1,7 +1,8 @@
-// store, audio, ads, purchase.
+// store, audio, ads, purchase, presenter.
 #include <cstdlib>
 #include <ostream>
 
+#include "app/ServicePresenter.hpp"
 #include "app/console/Args.hpp"
 #include "app/console/CommandTable.hpp"
 #include "app/console/ScriptConsole.hpp"
@@ -115,6 +116,15 @@ void purchase(ScriptConsole& c, Args& a) {
     }
 }
 
+// presenter on: adverts and purchases from now on are shown as the desktop and web apps show
+// them, and end as the player's clicks say, not as `ads outcome` or `purchase` set.
+void presenter(ScriptConsole& c, Args& a) {
+    const Token& what = a.word("on");
+    a.finish();
+    if (what.text != "on") throw ScriptError("expected presenter on, got '" + what.raw + "'");
+    app::ServicePresenter::install(c.world());
+}
+
 }  // namespace
 
 void addServiceCommands(CommandTable& table) {
@@ -122,6 +132,7 @@ void addServiceCommands(CommandTable& table) {
     table.add("audio", audio);
     table.add("ads", ads);
     table.add("purchase", purchase);
+    table.add("presenter", presenter);
 }
 
 }  // namespace console

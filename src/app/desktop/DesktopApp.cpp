@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/FrameClock.hpp"
+#include "app/ServicePresenter.hpp"
 #include "app/WorldSetup.hpp"
 #include "app/desktop/FontFile.hpp"
 #include "app/replay/SessionRecorder.hpp"
@@ -79,6 +80,7 @@ DesktopApp::Status DesktopApp::run(std::ostream& out, std::ostream& err) {
     app::setUpWorld(world, {5, [&out](const std::string& line) { out << line << "\n"; }});
     world.system<engine::SceneManager>().setContent(content);
     openStore(world, options_.dataDir);
+    app::ServicePresenter::install(world);  // the test advert and store dialogue on screen
     try {
         app::useCatalogue(world, options_.contentDir);  // the coin packs' products
     } catch (const engine::ContentError& e) {
@@ -110,6 +112,7 @@ DesktopApp::Status DesktopApp::run(std::ostream& out, std::ostream& err) {
     };
     try {
         const int first = app::firstScene(content);
+        recorder.line("presenter on");  // its clicks on the test panels replay as made
         recorder.line("load " + std::to_string(first));
         world.system<engine::SceneManager>().loadScene(first);
     } catch (const engine::ContentError& e) {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/FrameClock.hpp"
+#include "app/ServicePresenter.hpp"
 #include "app/WorldSetup.hpp"
 #include "app/web/WebTestHooks.hpp"
 #include "platform/audio/AudioMixer.hpp"
@@ -108,6 +109,7 @@ int main() {
         web::hookTestQueries(world);
     }
     world.system<engine::SceneManager>().setContent(game->content);
+    app::ServicePresenter::install(world);  // the test advert and store dialogue on screen
     world.system<engine::SettingsStore>().open(
         std::make_unique<engine::WebStoreBackend>(kStorageKey));
     try {

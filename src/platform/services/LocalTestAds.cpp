@@ -1,5 +1,7 @@
 #include "platform/services/LocalTestAds.hpp"
 
+#include <utility>
+
 #include "platform/scene/World.hpp"
 #include "platform/services/LocalService.hpp"
 
@@ -34,6 +36,16 @@ void LocalTestAds::setReady(std::string_view placement, bool ready) {
 void LocalTestAds::show(std::string_view placement, Callback done) {
     const bool start = !showing_ && isReady(placement);
     if (start) showing_ = true;
+    if (start && presenter_) {
+        std::weak_ptr<LocalTestAds*> service = self_;
+        auto answered = std::make_shared<bool>(false);
+        presenter_->presentAdvert(placement, [service, answered, done](ShowResult result) {
+            auto self = service.lock();
+            if (!self || std::exchange(*answered, true)) return;
+            (*self)->pending_.push({done, result, true}, (*self)->world_.time().frameCount);
+        });
+        return;
+    }
     pending_.push({std::move(done), start ? outcome_ : ShowResult::Failed, start},
                   world_.time().frameCount);
 }

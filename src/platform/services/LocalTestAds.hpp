@@ -1,17 +1,21 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/services/Ads.hpp"
 #include "platform/services/NextFrameQueue.hpp"
+#include "platform/services/TestPresenter.hpp"
 
 namespace engine {
 
 // Advertisements without a network: every placement is ready once initialised unless a test
 // or script says otherwise, and a show ends, at the start of the next frame, with the outcome
 // set (Finished until changed). A show that cannot start (not initialised, not ready, another
-// one running) fails, also in the next frame.
+// one running) fails, also in the next frame. With a presenter (the desktop and web apps
+// install one) a show that starts is put in front of the player instead, and ends with the
+// player's answer rather than the outcome set.
 class LocalTestAds : public AdsService {
     struct Key {};
 
@@ -32,6 +36,8 @@ class LocalTestAds : public AdsService {
     // The outcome of every later show, until changed.
     void setOutcome(ShowResult result) { outcome_ = result; }
     bool showing() const { return showing_; }
+    // Not owned; it must outlive the shows it is given, or be unset first. Null: none.
+    void setPresenter(AdPresenter* presenter) { presenter_ = presenter; }
     const std::string& gameId() const { return gameId_; }
     bool testMode() const { return testMode_; }
 
@@ -50,6 +56,9 @@ class LocalTestAds : public AdsService {
     std::map<std::string, bool, std::less<>> ready_;
     ShowResult outcome_ = ShowResult::Finished;
     NextFrameQueue<Pending> pending_;
+    AdPresenter* presenter_ = nullptr;
+    // The presenter's answers hold it weakly, so an answer after the service is gone is void.
+    std::shared_ptr<LocalTestAds*> self_ = std::make_shared<LocalTestAds*>(this);
 };
 
 }  // namespace engine

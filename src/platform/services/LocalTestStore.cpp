@@ -70,6 +70,18 @@ void LocalTestStore::purchase(std::string_view productId) {
         p.reason = "ExistingPurchasePending";
     else
         p.started = running_ = true;
+    if (p.started && presenter_) {
+        std::weak_ptr<LocalTestStore*> store = self_;
+        auto answered = std::make_shared<bool>(false);
+        presenter_->presentPurchase(p.product, [store, answered, p](bool confirmed) {
+            auto self = store.lock();
+            if (!self || std::exchange(*answered, true)) return;
+            Pending answer = p;
+            answer.reason = confirmed ? "" : "UserCancelled";
+            (*self)->pending_.push(std::move(answer), (*self)->world_.time().frameCount);
+        });
+        return;
+    }
     pending_.push(std::move(p), world_.time().frameCount);
 }
 

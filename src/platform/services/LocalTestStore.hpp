@@ -7,6 +7,7 @@
 
 #include "platform/services/NextFrameQueue.hpp"
 #include "platform/services/Purchases.hpp"
+#include "platform/services/TestPresenter.hpp"
 
 namespace engine {
 
@@ -23,6 +24,9 @@ class StoreBackend;
 // opened, and again after listeners are added, until confirmed.
 // With openLedger the ledger lives in a file, so it outlives the program, as a store's
 // servers would; without, in memory.
+// With a presenter (the desktop and web apps install one) a purchase that starts is put in
+// front of the player as a store dialogue instead, and ends as the player answers: confirmed,
+// or cancelled with "UserCancelled"; the outcome set is then not used.
 class LocalTestStore : public PurchaseService {
     struct Key {};
 
@@ -47,6 +51,8 @@ class LocalTestStore : public PurchaseService {
     void setConfirm() { reason_.clear(); }
     void setCancel(std::string reason = "UserCancelled") { reason_ = std::move(reason); }
     bool pending() const { return running_; }
+    // Not owned; it must outlive the purchases it is given, or be unset first. Null: none.
+    void setPresenter(StorePresenter* presenter) { presenter_ = presenter; }
 
     // Delivers the last completed purchase once more at the next frame start, as a store does
     // when it never heard the delivery confirmed.
@@ -81,6 +87,9 @@ class LocalTestStore : public PurchaseService {
     bool redeliver_ = false;
     std::string repeat_;  // transaction to deliver again, empty when none
     std::function<void()> kill_;
+    StorePresenter* presenter_ = nullptr;
+    // The presenter's answers hold it weakly, so an answer after the store is gone is void.
+    std::shared_ptr<LocalTestStore*> self_ = std::make_shared<LocalTestStore*>(this);
 };
 
 }  // namespace engine

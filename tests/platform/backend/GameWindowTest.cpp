@@ -133,14 +133,15 @@ TEST_F(GameWindowTest, TheTitleShowsAClickReachesTheMenuAndACoinPackAddsItsCoins
     ASSERT_EQ(run(30, (dir / "title.png").string()), desktop::DesktopApp::kClosed) << err.str();
     EXPECT_TRUE(green(shot(dir / "title.png"), 960, 720)) << "the title's Play button";
 
-    // Play on the title; the coin packs; the first pack's buy button; once its coins are in the
-    // settings file, the shop closed and Quit. Waits are generous: ./test runs tests side by side.
+    // Play on the title; the coin packs; the first pack's buy button; Confirm in the test store's
+    // dialogue; once its coins are in the settings file, the shop closed and Quit. Waits are
+    // generous: ./test runs tests side by side.
     const std::string saved = "grep -q '^Money=1000$' " + (data / "settings").string();
     const std::string steps =
         "w=$(xdotool search --sync --onlyvisible --name Hillhold | head -1); sleep 3; " +
         press(960, 720) + "sleep 8; " + press(1055, 765) + "sleep 2; " + press(387, 761) +
-        "for i in $(seq 60); do " + saved + " && break; sleep 0.5; done; " + press(1715, 165) +
-        "sleep 1; " + press(1835, 95);
+        "sleep 2; " + press(730, 800) + "for i in $(seq 60); do " + saved +
+        " && break; sleep 0.5; done; " + press(1715, 165) + "sleep 1; " + press(1835, 95);
     const pid_t clicker = fork();
     if (clicker == 0) {
         setpgid(0, 0);
