@@ -25,6 +25,7 @@
 #include "platform/render/Renderer.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/services/Application.hpp"
+#include "platform/services/LocalTestStore.hpp"
 #include "platform/services/SettingsStore.hpp"
 
 namespace {
@@ -32,6 +33,9 @@ namespace {
 constexpr const char* kContent = "/content";
 constexpr const char* kFont = "/fonts/DejaVuSans.ttf";
 constexpr const char* kStorageKey = "hillhold.settings";
+// The local test store's ledger, beside the settings: its transaction ids must go on from one
+// visit to the next, or a new purchase would reuse an id the profile has already credited.
+constexpr const char* kLedgerKey = "hillhold.purchases";
 constexpr int kFixedStepLimit = 5;
 constexpr double kMaxTestTimeScale = 16;
 
@@ -112,6 +116,8 @@ int main() {
     app::ServicePresenter::install(world);  // the test advert and store dialogue on screen
     world.system<engine::SettingsStore>().open(
         std::make_unique<engine::WebStoreBackend>(kStorageKey));
+    engine::LocalTestStore::install(world).openLedger(
+        std::make_unique<engine::WebStoreBackend>(kLedgerKey));
     try {
         app::useCatalogue(world, kContent);  // the coin packs' products
         game->gl = &world.system<engine::Renderer>().setBackend<engine::GlRenderBackend>(
