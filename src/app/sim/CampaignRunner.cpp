@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/bot/BattleBot.hpp"
+#include "app/bot/ChallengeBot.hpp"
 #include "app/bot/ShopBot.hpp"
 #include "app/sim/MissionTable.hpp"
 #include "battle/GameplayController.hpp"
@@ -48,6 +49,8 @@ CampaignRunner::CampaignRunner(const MissionTable& missions, const bot::BotPolic
                                Options options)
     : missions_(missions), policy_(policy), options_(std::move(options)) {
     if (options_.hard) profile_["HardMode"] = 1;
+    // A run that starts further on plays as a player who has won the missions before it.
+    if (options_.first > 1) profile_["LevelCompleted"] = options_.first - 1;
 }
 
 MissionRow CampaignRunner::battle(int mission, int attempt) {
@@ -98,13 +101,22 @@ MissionRow CampaignRunner::battle(int mission, int attempt) {
 }
 
 void CampaignRunner::shop(MissionRow& row) {
-    // Nothing to buy or equip: a player with no shopping list does not open the shop.
-    const bool errands = !policy_.buys.empty() || !policy_.slot1.empty() || !policy_.slot2.empty();
+    // Nothing to buy, equip or claim: a player with no errands does not open the menu's windows.
+    const bool errands = !policy_.buys.empty() || !policy_.slot1.empty() ||
+                         !policy_.slot2.empty() || missions_.challenges();
     if (missions_.shopContent().empty() || !errands) return;
     Session s(missions_.shopContent(), options_.seed, profile_);
     s.line("load 1");
-    // The fixture menu has no coin label: the bot is told what the menu would show.
-    bot::ShopBot buyer(s.world(), policy_, profileValue(profile_, "Money"));
+    if (const bot::ChallengeBot::Layout* window = missions_.challenges()) {
+        bot::ChallengeBot claimer(s.world(), *window);  // claimed coins go to the shop
+        for (long long i = 0; i < kShopFrameLimit && !claimer.done(); ++i) {
+            claimer.beforeFrame();
+            s.frame(options_.frameTime);
+        }
+    }
+    // Where the menu has no coin label the bot is told what the menu would show.
+    bot::ShopBot buyer(s.world(), policy_, profileValue(s.profile(), "Money"),
+                       missions_.shopLayout());
     for (long long i = 0; i < kShopFrameLimit && !buyer.done(); ++i) {
         buyer.beforeFrame();
         s.frame(options_.frameTime);
