@@ -43,19 +43,20 @@ sim::Profile player(int coins, int kills) {
 TEST(GameMenuBot, BuysOnEveryPageThroughTheTabsAndEquips) {
     const bot::BotPolicy policy = bot::BotPolicy::parse(
         "buy castle.nests times 1\nbuy tower.archer times 1\nbuy troop.1 times 1\n"
-        "buy magic.fire times 1\nequip 1 fire\n",
+        "buy magic.fire times 1\nbuy magic.rock times 1\nequip 2 rock\n",
         "policy");
     sim::Session s(content(), 1, player(5000, 0));
     s.line("load 1");
     // The coin label is read once the window is open: the count given here is not used.
     bot::ShopBot buyer(s.world(), policy, 0, bot::ShopLayout::game());
     play(s, buyer);
-    EXPECT_EQ(buyer.bought(), 4);
+    EXPECT_EQ(buyer.bought(), 5);
     const sim::Profile p = s.profile();
     EXPECT_EQ(value(p, "Money"), 5000 - buyer.spent());
     EXPECT_EQ(value(p, "CastleBuildPoints"), 1);
-    EXPECT_EQ(value(p, "FireSpell"), 1);
-    EXPECT_EQ(value(p, "Slot1"), 1);
+    EXPECT_EQ(value(p, "FireSpell"), 2);  // a new player has the first level
+    EXPECT_EQ(value(p, "StoneFall"), 1);
+    EXPECT_EQ(value(p, "Slot2"), 4);
     EXPECT_EQ(value(p, "Level1Troop"), 1);
     EXPECT_FALSE(s.world().find("UI/UpgradeMenu")->activeInHierarchy()) << "window closed";
 }
@@ -71,17 +72,22 @@ TEST(GameMenuBot, StopsWhereTheMenuSaysNotEnough) {
 }
 
 TEST(GameMenuBot, ClaimsTheRewardsThatAreDue) {
-    for (const int kills : {0, 30}) {
-        sim::Session s(content(), 1, player(0, kills));
+    // Three victories are due either way; 30 kills make the first kill challenge (100) due too.
+    int claimed[2] = {0, 0}, money[2] = {0, 0}, killChallenge[2] = {0, 0};
+    for (const int i : {0, 1}) {
+        sim::Session s(content(), 1, player(0, i == 0 ? 0 : 30));
         s.line("load 1");
         bot::ChallengeBot claimer(s.world(), bot::ChallengeBot::game());
         play(s, claimer);
-        const bool due = kills >= 25;  // the first kill challenge
-        EXPECT_EQ(value(s.profile(), "KillChallenge") > 0, due) << kills;
-        EXPECT_EQ(value(s.profile(), "Money") > 0, due) << kills;
-        EXPECT_EQ(claimer.claimed() > 0, due) << kills;
+        claimed[i] = claimer.claimed();
+        money[i] = value(s.profile(), "Money");
+        killChallenge[i] = value(s.profile(), "KillChallenge");
         EXPECT_FALSE(s.world().find("UI/ChallengeMenu")->activeInHierarchy());
     }
+    EXPECT_GT(claimed[0], 0);
+    EXPECT_EQ(claimed[1], claimed[0] + 1);
+    EXPECT_EQ(money[1], money[0] + 100);
+    EXPECT_EQ(killChallenge[1], killChallenge[0] + 1);
 }
 
 }  // namespace
