@@ -12,7 +12,7 @@ WAVE_BASE = 3.0
 WAVE_GROWTH = 0.3
 WAVE2_SHARE = 1.3
 WAVE3_SHARE = 1.6
-BOSS_WAVE_SHARE = 0.85
+BOSS_WAVE_SHARE = 0.75
 
 # The wave period W (seconds): PERIOD_BASE growing by PERIOD_GROWTH a mission up to
 # PERIOD_MAX. It must stay above 10 s (the spawner's 10-s wait between waves).

@@ -19,7 +19,9 @@ set xlabel "mission (retries to the right)"
 set ylabel "castle damage (% of the life bar)"
 set y2label "coins earned"
 set yrange [0:112]
-set xtics 1
+stats file using 1 nooutput
+set xtics (STATS_max > 30 ? 10 : 1)
+set mxtics (STATS_max > 30 ? 10 : 1)
 set y2range [0:*]
 set ytics nomirror
 set y2tics
