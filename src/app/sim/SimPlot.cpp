@@ -20,8 +20,9 @@ set ylabel "castle damage (% of the life bar)"
 set y2label "coins earned"
 set yrange [0:112]
 stats file using 1 nooutput
-set xtics (STATS_max > 30 ? 10 : 1)
-set mxtics (STATS_max > 30 ? 10 : 1)
+xstep = STATS_max > 30 ? 10 : 1
+set xtics xstep
+set mxtics xstep
 set y2range [0:*]
 set ytics nomirror
 set y2tics
