@@ -1,68 +1,50 @@
 #!/usr/bin/env python3
-"""Plays the whole campaign with the playtest bot, in normal and in hard mode, and redraws
-the bot's plot in docs/campaign.md:
+"""Plays the whole campaign with the playtest bot, in normal and in hard mode, side by side,
+and puts the bot's plots and rows into docs/ (docs/campaign.md, "Balance"):
 
-    python3 tools/campaign/balance.py [--hillhold build/release/hillhold] [--jobs 2]
+    python3 tools/campaign/balance.py [--hillhold build/release/hillhold]
 
-The bot (`hillhold sim`, docs/bot.md) plays the content as it is, except that the lesson pages
-of the first missions are left out of its copy: the bot does not read them, and a page holds
-the game until it is closed. Its player is tools/campaign/campaign.policy.
+The bot (`hillhold sim`, docs/bot.md) plays content/ as it is, through its menu, its shop
+window, its challenge window and the lesson pages of the first missions. Its player is
+tools/campaign/campaign.policy. Writes docs/campaign-bot-{normal,hard}.{png,csv} and prints
+what report.py finds against the campaign's goals.
 """
 
 import argparse
-import json
 import os
 import shutil
 import subprocess
 import sys
-import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
-
-
-def content_without_lessons(dest):
-    src = os.path.join(ROOT, "content")
-    for name in os.listdir(src):
-        if name != "scenes":
-            os.symlink(os.path.join(src, name), os.path.join(dest, name))
-    shutil.copytree(os.path.join(src, "scenes"), os.path.join(dest, "scenes"),
-                    ignore=shutil.ignore_patterns("missions"))
-    os.makedirs(os.path.join(dest, "scenes", "missions"))
-    for name in sorted(os.listdir(os.path.join(src, "scenes", "missions"))):
-        with open(os.path.join(src, "scenes", "missions", name), encoding="utf-8") as f:
-            scene = json.load(f)
-        scene["objects"] = [o for o in scene["objects"] if o.get("name") != "Tutorial"]
-        with open(os.path.join(dest, "scenes", "missions", name), "w", encoding="utf-8") as f:
-            json.dump(scene, f, separators=(",", ":"))
+DOCS = os.path.join(ROOT, "docs")
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--hillhold", default=os.path.join(ROOT, "build", "release", "hillhold"))
-    ap.add_argument("--shop-content", default=os.path.join(ROOT, "tests", "fixtures", "shop"))
+    ap.add_argument("--content", default=os.path.join(ROOT, "content"))
     ap.add_argument("--out", default=os.path.join(ROOT, "build", "campaign-bot"))
-    ap.add_argument("--svg", default=os.path.join(ROOT, "docs", "campaign-bot.svg"))
+    ap.add_argument("--docs", default=DOCS)
     args = ap.parse_args()
-    with tempfile.TemporaryDirectory() as tmp:
-        content = os.path.join(tmp, "content")
-        os.makedirs(content)
-        content_without_lessons(content)
-        runs = {}
-        procs = []
-        for mode in ("normal", "hard"):
-            out = os.path.join(args.out, mode)
-            cmd = [args.hillhold, "sim", "--missions", "1-125", "--content", content,
-                   "--shop-content", args.shop_content, "--policy",
-                   os.path.join(HERE, "campaign.policy"), "--out", out, "--no-replays"]
-            if mode == "hard":
-                cmd.append("--hard")
-            procs.append(subprocess.Popen(cmd, stderr=subprocess.DEVNULL))
-            runs[mode] = os.path.join(out, "sim.csv")
-        if any(p.wait() != 0 for p in procs):
-            sys.exit("balance: a run of hillhold sim failed")
-    subprocess.run([sys.executable, os.path.join(HERE, "report.py"), runs["normal"],
-                    runs["hard"], "--svg", args.svg], check=True)
+    procs = {}
+    for mode in ("normal", "hard"):
+        out = os.path.join(args.out, mode)
+        cmd = [args.hillhold, "sim", "--missions", "1-125", "--content", args.content,
+               "--policy", os.path.join(HERE, "campaign.policy"), "--out", out, "--no-replays"]
+        if mode == "hard":
+            cmd.append("--hard")
+        procs[mode] = (subprocess.Popen(cmd, stderr=subprocess.DEVNULL), out)
+    if any(p.wait() != 0 for p, _ in procs.values()):
+        sys.exit("balance: a run of hillhold sim failed")
+    for mode, (_, out) in procs.items():
+        for ext in ("png", "csv"):
+            shutil.copyfile(os.path.join(out, "sim." + ext),
+                            os.path.join(args.docs, f"campaign-bot-{mode}.{ext}"))
+    subprocess.run([sys.executable, os.path.join(HERE, "report.py"),
+                    os.path.join(procs["normal"][1], "sim.csv"),
+                    os.path.join(procs["hard"][1], "sim.csv")], check=True)
 
 
 if __name__ == "__main__":

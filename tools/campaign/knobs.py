@@ -12,7 +12,7 @@ WAVE_BASE = 3.0
 WAVE_GROWTH = 0.3
 WAVE2_SHARE = 1.3
 WAVE3_SHARE = 1.6
-BOSS_WAVE_SHARE = 0.85
+BOSS_WAVE_SHARE = 0.75
 
 # The wave period W (seconds): PERIOD_BASE growing by PERIOD_GROWTH a mission up to
 # PERIOD_MAX. It must stay above 10 s (the spawner's 10-s wait between waves).
@@ -28,8 +28,8 @@ POOL_GROWTH = 1
 # The victory bonus in coins: PAYOUT_BASE + PAYOUT_GROWTH * m, times BOSS_PAYOUT on boss
 # missions (rounded to 5).
 PAYOUT_BASE = 95
-PAYOUT_GROWTH = 9
-BOSS_PAYOUT = 1.6
+PAYOUT_GROWTH = 7
+BOSS_PAYOUT = 1.4
 
 # A boss every BOSS_EVERY missions, and on the last one.
 BOSS_EVERY = 10
@@ -46,11 +46,12 @@ TUTORIAL_MISSIONS = 6
 # above the first, and drawn a little darker and redder (RANK_TINT a rank).
 RANK_EVERY = 8
 RANK_STARTS = list(range(1, MISSIONS + 1, RANK_EVERY))
-RANK_HP = 1.13
-# From rank RANK_LATE on (mission 57, when a full set of crossbow nests is bought) each rank
-# adds RANK_HP_LATE instead: the bot's towers stop growing there, the goblins do not.
-RANK_LATE = 8
-RANK_HP_LATE = 1.22
+RANK_HP = 1.24
+# From rank RANK_LATE on (mission 81) each rank adds only RANK_HP_LATE: by then the bot's
+# upgrades are near their top levels and stop growing, so steep ranks after it would outrun any
+# player (balanced with the playtest bot, docs/campaign.md).
+RANK_LATE = 11
+RANK_HP_LATE = 1.05
 RANK_DAMAGE = 1.04
 RANK_SPEED = 0.02
 RANK_TINT = [0.012, 0.03, 0.03]  # less red, green, blue a rank

@@ -29,6 +29,11 @@ constexpr const char* kTroopClose = "HUD/TroopButtonHolder/CloseButton";
 constexpr const char* kPlayer = "Player";
 constexpr const char* kReloadBar = "Player/ReloadBar";
 constexpr const char* kCastle = "Castle";
+// A lesson page of the first missions holds the game until its Continue is pressed. The bot
+// reads it first: the game stands still only a second after the page shows, and a Continue
+// pressed before that leaves the game standing still with the page gone.
+constexpr const char* kLessonContinue = "Tutorial/Panel/ContinueButton";
+constexpr double kLessonReading = 2;  // seconds
 
 // Best first.
 constexpr const char* kTowerButtons[] = {
@@ -97,7 +102,7 @@ bool BattleBot::press(const std::string& path) {
 
 void BattleBot::think() {
     now_ = world_.time().unscaledTime;
-    if (endScreens()) return;
+    if (endScreens() || readLesson()) return;
     if (const auto castle = screen_.object(kCastle)) castle_ = castle->world;
     enemies_ = screen_.sprites("Enemy");
     stats_.maxEnemies = std::max(stats_.maxEnemies, static_cast<int>(enemies_.size()));
@@ -132,6 +137,16 @@ bool BattleBot::endScreens() {
         return true;
     }
     return false;
+}
+
+bool BattleBot::readLesson() {
+    if (!screen_.button(kLessonContinue)) return false;
+    if (lessonShown_ < 0) lessonShown_ = now_;
+    if (now_ - lessonShown_ >= kLessonReading) {
+        press(kLessonContinue);
+        lessonShown_ = -1;
+    }
+    return true;
 }
 
 bool BattleBot::buyArcher() {

@@ -47,6 +47,7 @@ class BattleBot {
 
     void think();
     bool endScreens();
+    bool readLesson();
     bool buyArcher();
     bool collectPickups();
     bool castSpells();
@@ -76,6 +77,7 @@ class BattleBot {
     double nextTower_ = 0, nextTroop_ = 0, lastStance_ = -100, lastShot_ = -100;
     std::string castingOverlay_;  // the overlay of the spell just pressed
     bool adPressed_ = false;
+    double lessonShown_ = -1;  // when the lesson page on the screen was first seen
 };
 
 }  // namespace bot

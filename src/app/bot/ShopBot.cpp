@@ -1,7 +1,5 @@
 #include "app/bot/ShopBot.hpp"
 
-#include <map>
-
 #include "platform/input/Input.hpp"
 #include "platform/scene/World.hpp"
 
@@ -9,28 +7,6 @@ namespace bot {
 
 namespace {
 
-// Policy names of the rows and where they sit in the menu.
-const std::map<std::string, std::string>& rowPaths() {
-    static const std::map<std::string, std::string> paths = {
-        {"castle.health", "Menu/Castle/Health"},    {"castle.nests", "Menu/Castle/Nests"},
-        {"castle.storage", "Menu/Castle/Storage"},  {"castle.turret", "Menu/Castle/Turret"},
-        {"tower.archer", "Menu/Tower/Archer"},      {"tower.crossbow", "Menu/Tower/Crossbow"},
-        {"tower.longbow", "Menu/Tower/Longbow"},    {"tower.red", "Menu/Tower/Red"},
-        {"troop.1", "Menu/Troop/Level1"},           {"troop.2", "Menu/Troop/Level2"},
-        {"troop.3", "Menu/Troop/Level3"},           {"troop.4", "Menu/Troop/Level4"},
-        {"magic.fire", "Menu/Magic/FireWall"},      {"magic.time", "Menu/Magic/Time"},
-        {"magic.boost", "Menu/Magic/TroopBoost"},   {"magic.rock", "Menu/Magic/RockFall"},
-        {"magic.energy", "Menu/Magic/EnergyReplen"}};
-    return paths;
-}
-
-const std::map<std::string, std::string> kSpellRows = {{"fire", "Menu/Magic/FireWall"},
-                                                       {"time", "Menu/Magic/Time"},
-                                                       {"boost", "Menu/Magic/TroopBoost"},
-                                                       {"rock", "Menu/Magic/RockFall"},
-                                                       {"energy", "Menu/Magic/EnergyReplen"}};
-
-constexpr const char* kMessage = "Menu/Messages/Message/Line";
 constexpr const char* kRefusal = "Not Enough";
 constexpr int kThinkEvery = 3;
 constexpr long long kFirstLook = 3;  // frames for the pages to draw before the first look
@@ -40,14 +16,15 @@ constexpr long long kFirstLook = 3;  // frames for the pages to draw before the 
 const std::vector<std::string>& ShopBot::rows() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
-        for (const auto& [name, path] : rowPaths()) out.push_back(name);
+        for (const auto& [name, row] : ShopLayout::fixture().rows) out.push_back(name);
         return out;
     }();
     return names;
 }
 
-ShopBot::ShopBot(engine::World& world, const BotPolicy& policy, int coins)
+ShopBot::ShopBot(engine::World& world, const BotPolicy& policy, int coins, const ShopLayout& layout)
     : policy_(policy),
+      layout_(layout),
       screen_(world),
       hand_(world.system<engine::Input>()),
       coins_(coins),
@@ -59,17 +36,38 @@ void ShopBot::beforeFrame() {
     ++frame_;
 }
 
+bool ShopBot::press(const std::string& path) {
+    const auto at = screen_.button(path);
+    if (!at) return false;
+    hand_.tap(*at);
+    return true;
+}
+
 void ShopBot::think() {
     if (checkLastPurchase()) return;
+    if (!layout_.panel.empty() && !opened_) {
+        // The window opens with a press of the shop's button.
+        opened_ = true;
+        if (!screen_.shown(layout_.panel) && press(layout_.open)) return;
+    }
+    if (!coinsRead_) {
+        coinsRead_ = true;  // what the menu shows once the shop is open
+        if (!layout_.coins.empty())
+            coins_ = static_cast<int>(screen_.number(layout_.coins).value_or(coins_));
+    }
     if (buyNext()) return;
     if (equip(1, policy_.slot1) || equip(2, policy_.slot2)) return;
+    if (!layout_.close.empty() && !closed_) {
+        closed_ = true;
+        if (press(layout_.close)) return;
+    }
     done_ = true;
 }
 
-// The purchase message tells whether the last press bought anything.
+// The purchase message tells whether the last press bought anything; it is put away after.
 bool ShopBot::checkLastPurchase() {
     if (pendingPrice_ < 0) return false;
-    const std::string line = screen_.text(kMessage).value_or("");
+    const std::string line = screen_.text(layout_.message).value_or("");
     if (line.rfind(kRefusal, 0) == 0) {
         next_ = policy_.buys.size();  // the shop disagrees with our count: stop spending
     } else {
@@ -79,16 +77,23 @@ bool ShopBot::checkLastPurchase() {
         ++boughtOfRow_[next_];
     }
     pendingPrice_ = -1;
-    return false;
+    return !layout_.messageClose.empty() && press(layout_.messageClose);
+}
+
+// Shows a row's page with its tab; true while that press is under way.
+bool ShopBot::showPage(const std::string& page, const std::string& tab) {
+    if (page.empty() || screen_.shown(page)) return false;
+    return press(tab);
 }
 
 bool ShopBot::buyNext() {
     while (next_ < policy_.buys.size()) {
         const BotPolicy::Purchase& buy = policy_.buys[next_];
-        const std::string& row = rowPaths().at(buy.row);
-        const auto price = screen_.number(row + "/Price");
+        const ShopLayout::Row& row = layout_.rows.at(buy.row);
+        if (showPage(row.page, row.tab)) return true;
+        const auto price = screen_.number(row.price);
         const bool limitReached = buy.times > 0 && boughtOfRow_[next_] >= buy.times;
-        if (!price || limitReached || !screen_.button(row + "/Buy")) {
+        if (!price || limitReached || !screen_.button(row.buy)) {
             ++next_;  // at its top level, or bought as often as the policy says
             continue;
         }
@@ -96,7 +101,7 @@ bool ShopBot::buyNext() {
             next_ = policy_.buys.size();  // save up for this row
             return false;
         }
-        hand_.tap(*screen_.button(row + "/Buy"));
+        hand_.tap(*screen_.button(row.buy));
         pendingPrice_ = static_cast<int>(*price);
         return true;
     }
@@ -105,14 +110,11 @@ bool ShopBot::buyNext() {
 
 bool ShopBot::equip(int slot, const std::string& spell) {
     if (spell.empty() || equipTried_[slot - 1]) return false;
-    const std::string& row = kSpellRows.at(spell);
-    const std::string marker = row + "/InSlot" + std::to_string(slot);
-    if (screen_.shown(marker)) return false;
-    const auto at = screen_.button(row + "/Select/Slot" + std::to_string(slot));
-    if (!at) return false;  // not owned yet
-    hand_.tap(*at);
+    const ShopLayout::Spell& s = layout_.spells.at(spell);
+    if (showPage(s.page, s.tab)) return true;
     equipTried_[slot - 1] = true;
-    return true;
+    if (screen_.shown(s.inSlot[slot - 1])) return false;
+    return press(s.select[slot - 1]);  // no button: not owned yet
 }
 
 }  // namespace bot

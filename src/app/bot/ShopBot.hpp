@@ -6,6 +6,7 @@
 #include "app/bot/BotPolicy.hpp"
 #include "app/bot/Hand.hpp"
 #include "app/bot/ScreenReader.hpp"
+#include "app/bot/ShopLayout.hpp"
 
 namespace engine {
 class World;
@@ -15,15 +16,19 @@ namespace bot {
 
 // Spends coins in the four shop pages through their Buy buttons, along the policy's upgrade
 // path in order (it saves up for the next row rather than skip it), never below the reserve,
-// then equips the policy's spells with the Select buttons. Call beforeFrame() before every
-// world step of the menu.
+// then equips the policy's spells with the Select buttons. Where the menu keeps the shop in a
+// window behind tabs (the game's own), it opens the window, shows each row's page with its tab,
+// puts the purchase message away and closes the window at the end. Call beforeFrame() before
+// every world step of the menu.
 class ShopBot {
   public:
     // The shop rows a policy can name, "page.row".
     static const std::vector<std::string>& rows();
 
-    // coins: what the menu shows the player when the shop opens.
-    ShopBot(engine::World& world, const BotPolicy& policy, int coins);
+    // coins: what the player has when the shop opens, used where the layout has no coin label
+    // (else the label is read when the shop opens).
+    ShopBot(engine::World& world, const BotPolicy& policy, int coins,
+            const ShopLayout& layout = ShopLayout::fixture());
 
     void beforeFrame();
     bool done() const { return done_ && !hand_.busy(); }
@@ -35,8 +40,11 @@ class ShopBot {
     bool checkLastPurchase();
     bool buyNext();
     bool equip(int slot, const std::string& spell);
+    bool showPage(const std::string& page, const std::string& tab);
+    bool press(const std::string& path);
 
     const BotPolicy& policy_;
+    const ShopLayout& layout_;
     ScreenReader screen_;
     Hand hand_;
     int coins_;
@@ -46,6 +54,7 @@ class ShopBot {
     int bought_ = 0, spent_ = 0;
     long long frame_ = 0;
     bool done_ = false;
+    bool opened_ = false, closed_ = false, coinsRead_ = false;
     bool equipTried_[2] = {false, false};
 };
 

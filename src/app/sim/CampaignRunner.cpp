@@ -1,10 +1,13 @@
 #include "app/sim/CampaignRunner.hpp"
 
 #include <cstdio>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 
 #include "app/bot/BattleBot.hpp"
+#include "app/bot/ChallengeBot.hpp"
+#include "app/bot/ScreenReader.hpp"
 #include "app/bot/ShopBot.hpp"
 #include "app/sim/MissionTable.hpp"
 #include "battle/GameplayController.hpp"
@@ -15,6 +18,7 @@ namespace sim {
 namespace {
 
 constexpr long long kShopFrameLimit = 3000;
+constexpr int kMenuWait = 200;  // frames for the menu to come back after a won mission
 
 int profileValue(const Profile& p, const char* key) {
     auto it = p.find(key);
@@ -48,6 +52,8 @@ CampaignRunner::CampaignRunner(const MissionTable& missions, const bot::BotPolic
                                Options options)
     : missions_(missions), policy_(policy), options_(std::move(options)) {
     if (options_.hard) profile_["HardMode"] = 1;
+    // A run that starts further on plays as a player who has won the missions before it.
+    if (options_.first > 1) profile_["LevelCompleted"] = options_.first - 1;
 }
 
 MissionRow CampaignRunner::battle(int mission, int attempt) {
@@ -87,6 +93,7 @@ MissionRow CampaignRunner::battle(int mission, int attempt) {
     row.maxEnemies = seen.maxEnemies;
     row.boss = boss;
     profile_ = after;
+    shop(row, s);
 
     if (!options_.replayDir.empty()) {
         std::string problem;
@@ -97,14 +104,43 @@ MissionRow CampaignRunner::battle(int mission, int attempt) {
     return row;
 }
 
-void CampaignRunner::shop(MissionRow& row) {
-    // Nothing to buy or equip: a player with no shopping list does not open the shop.
-    const bool errands = !policy_.buys.empty() || !policy_.slot1.empty() || !policy_.slot2.empty();
+bool CampaignRunner::backInMenu(Session& s) {
+    // The menu the mission went back to, where the shop is in the battle's own content.
+    const std::string& open = missions_.shopLayout().open;
+    if (open.empty() || missions_.shopContent() != missions_.battleContent()) return false;
+    bot::ScreenReader screen(s.world());
+    for (int i = 0; i < kMenuWait; ++i) {
+        if (screen.button(open)) return true;
+        s.frame(options_.frameTime);
+    }
+    return false;
+}
+
+void CampaignRunner::shop(MissionRow& row, Session& battle) {
+    // Nothing to buy, equip or claim: a player with no errands does not open the menu's windows.
+    const bool errands = !policy_.buys.empty() || !policy_.slot1.empty() ||
+                         !policy_.slot2.empty() || missions_.challenges();
     if (missions_.shopContent().empty() || !errands) return;
-    Session s(missions_.shopContent(), options_.seed, profile_);
-    s.line("load 1");
-    // The fixture menu has no coin label: the bot is told what the menu would show.
-    bot::ShopBot buyer(s.world(), policy_, profileValue(profile_, "Money"));
+    // A won mission's back button leads to the menu; after a lost one (or with a separate shop
+    // content) the menu is opened afresh.
+    std::unique_ptr<Session> fresh;
+    Session* menu = &battle;
+    if (!backInMenu(battle)) {
+        fresh = std::make_unique<Session>(missions_.shopContent(), options_.seed, profile_);
+        fresh->line("load 1");
+        menu = fresh.get();
+    }
+    Session& s = *menu;
+    if (const bot::ChallengeBot::Layout* window = missions_.challenges()) {
+        bot::ChallengeBot claimer(s.world(), *window);  // claimed coins go to the shop
+        for (long long i = 0; i < kShopFrameLimit && !claimer.done(); ++i) {
+            claimer.beforeFrame();
+            s.frame(options_.frameTime);
+        }
+    }
+    // Where the menu has no coin label the bot is told what the menu would show.
+    bot::ShopBot buyer(s.world(), policy_, profileValue(s.profile(), "Money"),
+                       missions_.shopLayout());
     for (long long i = 0; i < kShopFrameLimit && !buyer.done(); ++i) {
         buyer.beforeFrame();
         s.frame(options_.frameTime);
@@ -124,7 +160,6 @@ std::vector<MissionRow> CampaignRunner::run(std::ostream* progress) {
                 *progress << "\rmission " << m << " of " << options_.first << "-" << options_.last
                           << ", attempt " << attempt << "   " << std::flush;
             MissionRow row = battle(m, attempt);
-            shop(row);
             won = row.won;
             rows.push_back(row);
         }

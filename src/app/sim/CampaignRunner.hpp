@@ -56,7 +56,8 @@ class CampaignRunner {
 
   private:
     MissionRow battle(int mission, int attempt);
-    void shop(MissionRow& row);
+    void shop(MissionRow& row, Session& battle);
+    bool backInMenu(Session& s);
 
     const MissionTable& missions_;
     const bot::BotPolicy& policy_;

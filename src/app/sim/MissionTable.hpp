@@ -2,14 +2,16 @@
 
 #include <string>
 
+#include "app/bot/ChallengeBot.hpp"
+#include "app/bot/ShopLayout.hpp"
+
 namespace sim {
 
 class Session;
 
-// Where missions come from and how a player gets into one. Until the campaign and the level
-// selection exist, FixtureMissions stands in: mission m is scene m + 1 of a fixture content
-// folder (as in the game's numbering) and the runner loads it the way the console's `load`
-// does; the real menu's table will press the level's button instead.
+// Where missions come from and how a player gets into one: mission m is scene m + 1 (the
+// game's numbering). FixtureMissions loads it the way the console's `load` does and shops in a
+// separate fixture; ContentMissions (the game's own content) enters through the real menu.
 class MissionTable {
   public:
     virtual ~MissionTable() = default;
@@ -21,6 +23,10 @@ class MissionTable {
     virtual int missionCount() const = 0;
     // From a fresh session: into mission m, its first frame not yet run.
     virtual void enter(Session& session, int mission) const = 0;
+    // Where the shop content's menu (scene 1) draws its shop.
+    virtual const bot::ShopLayout& shopLayout() const = 0;
+    // Its challenge window; null when it has none.
+    virtual const bot::ChallengeBot::Layout* challenges() const { return nullptr; }
 };
 
 // tests/fixtures/bot: scene 1 the menu, scene m + 1 mission m; the shop of tests/fixtures/shop.
@@ -31,6 +37,7 @@ class FixtureMissions : public MissionTable {
     std::string shopContent() const override { return shop_; }
     int missionCount() const override { return count_; }
     void enter(Session& session, int mission) const override;
+    const bot::ShopLayout& shopLayout() const override { return bot::ShopLayout::fixture(); }
 
   private:
     std::string battle_, shop_;

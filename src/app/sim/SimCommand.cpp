@@ -12,6 +12,7 @@
 
 #include "app/bot/BotPolicy.hpp"
 #include "app/sim/CampaignRunner.hpp"
+#include "app/sim/ContentMissions.hpp"
 #include "app/sim/MissionTable.hpp"
 #include "app/sim/SimPlot.hpp"
 #include "platform/content/ContentError.hpp"
@@ -109,9 +110,11 @@ CLI::App* addSimCommand(CLI::App& app, SimOptions& o) {
     sim->add_option("--policy", o.policies, "policy file, or files joined by commas");
     sim->add_option("--out", o.outDir, "output folder")->capture_default_str();
     sim->add_option("--jobs", o.jobs, "runs played at once")->capture_default_str();
-    sim->add_option("--content", o.content, "the missions' content (default tests/fixtures/bot)");
+    sim->add_option("--content", o.content,
+                    "the missions' content, e.g. content (default tests/fixtures/bot); alone, "
+                    "its own menu is the shop");
     sim->add_option("--shop-content", o.shopContent,
-                    "the shop's content (default tests/fixtures/shop)");
+                    "a separate shop fixture (default tests/fixtures/shop)");
     sim->add_flag("!--no-replays", o.replays, "write no replays");
     return sim;
 }
@@ -124,11 +127,16 @@ int runSim(const SimOptions& o, const std::string& sourceTree, std::ostream& out
         return 2;
     }
     const fs::path fixtures = fs::path(sourceTree) / "tests" / "fixtures";
-    std::unique_ptr<FixtureMissions> missions;
+    // --content alone: the game's own kind of content, whose menu holds the shop; the
+    // fixtures otherwise.
+    std::unique_ptr<MissionTable> missions;
     try {
-        missions = std::make_unique<FixtureMissions>(
-            o.content.empty() ? (fixtures / "bot").string() : o.content,
-            o.shopContent.empty() ? (fixtures / "shop").string() : o.shopContent);
+        if (!o.content.empty() && o.shopContent.empty())
+            missions = std::make_unique<ContentMissions>(o.content);
+        else
+            missions = std::make_unique<FixtureMissions>(
+                o.content.empty() ? (fixtures / "bot").string() : o.content,
+                o.shopContent.empty() ? (fixtures / "shop").string() : o.shopContent);
     } catch (const engine::ContentError& e) {
         err << e.what() << "\n";
         return 2;

@@ -18,7 +18,7 @@ struct SimOptions {
     std::string outDir = "sim-out";
     int jobs = 1;
     std::string content;      // the missions' content; empty: tests/fixtures/bot
-    std::string shopContent;  // the shop's; empty: tests/fixtures/shop
+    std::string shopContent;  // a separate shop; empty with content: content's own menu
     bool replays = true;
 };
 

@@ -19,7 +19,10 @@ set xlabel "mission (retries to the right)"
 set ylabel "castle damage (% of the life bar)"
 set y2label "coins earned"
 set yrange [0:112]
-set xtics 1
+stats file using 1 nooutput
+xstep = STATS_max > 30 ? 10 : 1
+set xtics xstep
+set mxtics xstep
 set y2range [0:*]
 set ytics nomirror
 set y2tics

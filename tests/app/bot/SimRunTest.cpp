@@ -124,6 +124,25 @@ TEST_F(SimRun, ThePolicySpendsTheWinningsInTheShop) {
     EXPECT_EQ(rows[1][8], "1");
 }
 
+TEST_F(SimRun, PlaysTheGamesOwnMissionsThroughItsMenuAndLessons) {
+    // Mission 1 holds the game on its lesson page until Continue; both are entered from the
+    // menu (Play), and the menu's own shop spends the winnings.
+    sim::SimOptions o;
+    o.missions = "1-2";
+    o.replays = false;
+    o.content = sourceTree() + "/content";
+    o.policies = sourceTree() + "/tools/campaign/campaign.policy";
+    ASSERT_EQ(run(o), 0) << err.str();
+    const auto rows = readCsv(out_ / "sim.csv");
+    ASSERT_EQ(rows.size(), 3u) << log.str();
+    for (int m = 1; m <= 2; ++m) {
+        EXPECT_EQ(rows[m][0], std::to_string(m));
+        EXPECT_EQ(rows[m][2], "won") << "mission " << m;
+        EXPECT_GT(std::stoi(rows[m][5]), 0) << "kills of mission " << m;
+    }
+    EXPECT_GT(std::stoi(rows[1][8]), 0) << "upgrades bought after mission 1";
+}
+
 TEST_F(SimRun, RunsSideBySideComeOutAsRunsOneByOne) {
     sim::SimOptions o;
     o.missions = "1";
