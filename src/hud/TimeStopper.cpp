@@ -34,6 +34,8 @@ engine::Routine TimeStopper::WaitTime() {
     ONlyOnceRetard = 1;
     co_await engine::seconds(kDelay);
     if (ONlyOnceRetard != 1) co_return;
+    // A page the player already closed cannot unfreeze the game: no page, no freeze.
+    if (Tutorial && !Tutorial->activeInHierarchy()) co_return;
     world().time().timeScale = 0;
     // Game time stands still until the player continues (or the pause menu resumes).
     co_await engine::seconds(kAfterglow);

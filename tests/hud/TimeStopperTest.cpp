@@ -96,6 +96,15 @@ TEST_F(TimeStopperTest, ContinueBeforeTheFirstSecondChangesNothing) {
     EXPECT_EQ(timeScale(), 0);
 }
 
+TEST_F(TimeStopperTest, APageClosedBeforeTheFirstSecondFreezesNothing) {
+    // The game's lessons close their page with Continue; pressed early, no page is left to
+    // continue a freeze, so none comes.
+    run(0.5);
+    object(kPanel).setActive(false);
+    run(3);
+    EXPECT_EQ(timeScale(), 1);
+}
+
 TEST_F(TimeStopperTest, ResumingFromThePauseMenuAlsoEndsTheFreeze) {
     hillhold::GameplayController& battle = addBattle();
     runToFreeze();
