@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/input/Input.hpp"
 #include "platform/reflect/Registry.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/services/Purchases.hpp"
@@ -29,6 +30,10 @@ void StoreDialogPanel::Confirm() {
 
 void StoreDialogPanel::Cancel() {
     end(false);
+}
+
+void StoreDialogPanel::tick() {
+    if (answer_ && world().system<engine::Input>().takeBack()) Cancel();
 }
 
 void StoreDialogPanel::onDestroy() {

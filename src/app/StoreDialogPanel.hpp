@@ -23,6 +23,9 @@ class StoreDialogPanel : public engine::Component {
     void Confirm();
     void Cancel();
 
+    // The back key cancels, before a window under the dialogue can take it.
+    void tick() override;
+
     // Gone before the player answered (a scene load): nothing was bought.
     void onDestroy() override;
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/input/Input.hpp"
 #include "platform/reflect/Registry.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/ui/Image.hpp"
@@ -40,6 +41,11 @@ void TestAdvertPanel::Skip() {
 void TestAdvertPanel::tick() {
     // The frame it opened in went by before the player saw it.
     if (!answer_ || world().time().frameCount == openedFrame_) return;
+    // The back key skips, as the Skip button does, before anything under the advert takes it.
+    if (world().system<engine::Input>().takeBack()) {
+        Skip();
+        return;
+    }
     played_ += world().time().unscaledDeltaTime;
     show();
     if (played_ + engine::kTimeSlack >= seconds) end(engine::ShowResult::Finished);

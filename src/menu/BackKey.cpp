@@ -10,8 +10,8 @@ namespace hillhold {
 [[maybe_unused]] static const bool kRegistered =
     engine::define<BackKey>("BackKey").field("windows", &BackKey::windows);
 
-void BackKey::tick() {
-    if (!world().system<engine::Input>().backPressed()) return;
+void BackKey::lateTick() {
+    if (!world().system<engine::Input>().takeBack()) return;
     for (const auto& window : windows) {
         if (!window || !window->activeSelf()) continue;
         window->setActive(false);

@@ -15,7 +15,8 @@ class BackKey : public engine::Component {
   public:
     std::vector<engine::Ref<engine::GameObject>> windows;
 
-    void tick() override;
+    // Late in the frame, so that a dialogue opened over the menu answers the key first.
+    void lateTick() override;
 };
 
 }  // namespace hillhold

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/math/Vec.hpp"
@@ -55,6 +56,9 @@ class Input : public System {
     // "Back" (Esc on the desktop) was pressed during this frame's events: the menu goes back,
     // a battle pauses. The game reads it; the engine does nothing else with it.
     bool backPressed() const { return back_; }
+    // Reads "back" and keeps it from everything that reads it later in the frame: the
+    // topmost thing on screen (a dialogue over a window) answers it alone.
+    bool takeBack() { return std::exchange(back_, false); }
     void queueBack();
     // The window lost the player's attention (focus, a hidden page) during this frame's events:
     // a running battle pauses.
