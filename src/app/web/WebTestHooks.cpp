@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "battle/CastleHealth.hpp"
 #include "platform/content/SceneManager.hpp"
 #include "platform/reflect/Registry.hpp"
 #include "platform/render/Camera.hpp"
@@ -59,6 +60,17 @@ std::string answer(engine::World& world, const std::string& text) {
     std::ostringstream json;
     if (verb == "scene") {
         json << world.system<engine::SceneManager>().activeScene();
+    } else if (verb == "load") {  // a scene straight away, for measurements on a late mission
+        int build = 0;
+        if (!(in >> build)) return "null";
+        world.system<engine::SceneManager>().requestLoad(build);
+        json << build;
+    } else if (verb == "castle") {  // the castle's hit points, to keep a crowd on the field
+        float health = 0;
+        if (!(in >> health)) return "null";
+        for (hillhold::CastleHealth* c : world.findAll<hillhold::CastleHealth>())
+            c->Health = health;
+        json << health;
     } else if (verb == "time") {
         json << world.time().time;
     } else if (verb == "point") {
