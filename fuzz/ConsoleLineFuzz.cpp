@@ -6,17 +6,12 @@
 #include <cstdlib>
 #include <ostream>
 #include <sstream>
-#include <streambuf>
 #include <string>
 
+#include "NullStream.hpp"
 #include "app/console/ScriptConsole.hpp"
 
 namespace {
-// Discards the console's output.
-struct NullBuffer : std::streambuf {
-    int overflow(int c) override { return c; }
-};
-
 // Runs that are merely long (frames 50000) tell nothing and stall the search; absurd
 // counts still go through, as the console must refuse them itself.
 bool merelyLong(const std::string& line) {
@@ -36,8 +31,7 @@ bool merelyLong(const std::string& line) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    NullBuffer sink;
-    std::ostream out(&sink);
+    NullStream out;
     console::ScriptConsole console(out);
     std::string line;
     for (int n = 1; n <= 8 && std::getline(in, line); ++n) {

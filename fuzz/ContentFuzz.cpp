@@ -8,17 +8,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
-#include <streambuf>
 #include <string>
 
+#include "NullStream.hpp"
 #include "app/console/ScriptConsole.hpp"
 #include "platform/content/ContentError.hpp"
 
 namespace {
-struct NullBuffer : std::streambuf {
-    int overflow(int c) override { return c; }
-};
-
 std::string folder;
 
 void write(const std::string& name, std::string_view bytes) {
@@ -45,8 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     write("scene.json", input.substr(0, cut));
     write("templates/T.json",
           cut == std::string_view::npos ? "{\"name\": \"T\"}" : input.substr(cut + 11));
-    NullBuffer sink;
-    std::ostream out(&sink);
+    NullStream out;
     console::ScriptConsole console(out);
     try {
         console.loadContent(folder);

@@ -134,4 +134,20 @@ async function pointOf(page, objectPath, timeout = 15000) {
   return toPage(page, p);
 }
 
-module.exports = { PHONE, launch, phoneContext, watchErrors, firstFrame, toPage, Fingers, sleep, query, until, pointOf };
+// Animation frames the page gets in two seconds, with the game drawing each of them.
+function measureFrameRate(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    let frames = 0;
+    const start = performance.now();
+    function count() {
+      ++frames;
+      const elapsed = performance.now() - start;
+      if (elapsed < 2000) requestAnimationFrame(count);
+      else resolve(frames * 1000 / elapsed);
+    }
+    requestAnimationFrame(count);
+  }));
+}
+
+module.exports = { PHONE, launch, phoneContext, watchErrors, firstFrame, toPage, Fingers, sleep, query, until, pointOf,
+  measureFrameRate };

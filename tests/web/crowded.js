@@ -11,20 +11,6 @@ const WEB_DIR = path.resolve(process.env.HILLHOLD_WEB_DIR || path.join(__dirname
 const SCENE = Number(process.argv[2] || 121);
 const TIME_SCALE = Number(process.argv[3] || 1);
 
-function frameRate(page) {
-  return page.evaluate(() => new Promise((resolve) => {
-    let frames = 0;
-    const start = performance.now();
-    function count() {
-      ++frames;
-      const elapsed = performance.now() - start;
-      if (elapsed < 2000) requestAnimationFrame(count);
-      else resolve(frames * 1000 / elapsed);
-    }
-    requestAnimationFrame(count);
-  }));
-}
-
 (async () => {
   const server = await serve(WEB_DIR, { testPage: true });
   const browser = await b.launch();
@@ -39,7 +25,7 @@ function frameRate(page) {
     for (let i = 0; i < 60; ++i) {
       await b.query(page, 'castle 1000000');  // undefended, the field must fill rather than fall
       const enemies = (await b.query(page, 'all EnemyController')) || [];
-      const rate = await frameRate(page);
+      const rate = await b.measureFrameRate(page);
       most = Math.max(most, enemies.length);
       console.log(`game time ${(await b.query(page, 'time')).toFixed(1)} s: ` +
                   `${enemies.length} goblins on the field, ${rate.toFixed(1)} frames a second`);

@@ -167,7 +167,7 @@ async function playMission(page, fingers, scene) {
       await fingers.drag({ x: target.x + 40, y: target.y + 30 }, target);
       lastShot = now;
       if (++shots === 8) {
-        frameRate = await measureFrameRate(page);
+        frameRate = await b.measureFrameRate(page);
         await shot(page, 'web-battle');
       }
     }
@@ -197,20 +197,6 @@ async function expectRunning(page, when) {
   await b.until(page, 'time', (t) => t > before, `the game to run ${when}`, 5000);
 }
 
-// Animation frames the page gets in two seconds, with the game drawing each of them.
-function measureFrameRate(page) {
-  return page.evaluate(() => new Promise((resolve) => {
-    let frames = 0;
-    const start = performance.now();
-    function count() {
-      ++frames;
-      const elapsed = performance.now() - start;
-      if (elapsed < 2000) requestAnimationFrame(count);
-      else resolve(frames * 1000 / elapsed);
-    }
-    requestAnimationFrame(count);
-  }));
-}
 
 test('opened as a file, the page says it must be served, and how', async () => {
   const context = await b.phoneContext(browser);

@@ -17,6 +17,11 @@ std::string failure(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
 }
 
+std::string tooLarge(const std::string& path) {
+    return path + " is larger than " + std::to_string(FileStoreBackend::kMaxBytes / (1024 * 1024)) +
+           " MiB";
+}
+
 std::string folderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
@@ -74,7 +79,7 @@ StoreBackend::Read FileStoreBackend::read(std::string& text, std::string& error)
         return Read::Failed;
     }
     if (st.st_size > kMaxBytes) {
-        error = path_ + " is larger than " + std::to_string(kMaxBytes / (1024 * 1024)) + " MiB";
+        error = tooLarge(path_);
         ::close(fd);
         return Read::Failed;
     }
@@ -91,7 +96,7 @@ StoreBackend::Read FileStoreBackend::read(std::string& text, std::string& error)
         if (n == 0) break;
         text.append(buf, static_cast<size_t>(n));
         if (text.size() > static_cast<size_t>(kMaxBytes)) {  // grew while being read
-            error = path_ + " is larger than " + std::to_string(kMaxBytes / (1024 * 1024)) + " MiB";
+            error = tooLarge(path_);
             ::close(fd);
             return Read::Failed;
         }
