@@ -110,7 +110,7 @@ void BattleBot::think() {
     if (!buyArcher() && !collectPickups() && !castSpells() && !buildTower() && !sendTroop() &&
         !switchStance())
         shoot();
-    for (const Seen& e : enemies_) sightings_[e.who] = {e.world, now_};
+    for (const Seen& e : enemies_) sightings_[e.who->life()] = {e.who, e.world, now_};
 }
 
 bool BattleBot::endScreens() {
@@ -156,8 +156,10 @@ bool BattleBot::buyArcher() {
 bool BattleBot::collectPickups() {
     for (const char* name : {"EnergyDrop", "Coin"})
         for (const Seen& p : screen_.named(name))
-            if (onScreen(p.screen) && pickupPresses_[p.who] < kPickupTries) {
-                ++pickupPresses_[p.who];
+            if (Presses& tried = pickupPresses_[p.who->life()];
+                onScreen(p.screen) && tried.count < kPickupTries) {
+                tried.who = p.who;  // holds the key's record while it counts
+                ++tried.count;
                 hand_.tap(p.screen);
                 return true;
             }
@@ -268,7 +270,8 @@ bool BattleBot::switchStance() {
 
 engine::Vec2 BattleBot::lead(const Seen& enemy, engine::Vec2 bow) const {
     engine::Vec2 velocity;
-    if (auto it = sightings_.find(enemy.who); it != sightings_.end() && now_ > it->second.time) {
+    if (auto it = sightings_.find(enemy.who->life());
+        it != sightings_.end() && now_ > it->second.time) {
         const float dt = static_cast<float>(now_ - it->second.time);
         velocity = {(enemy.world.x - it->second.at.x) / dt, (enemy.world.y - it->second.at.y) / dt};
     }

@@ -40,9 +40,16 @@ class BattleBot {
 
   private:
     enum class Panel { None, Towers, Troops };
+    // Kept by the drawing's life record, which the held Ref keeps from being reused: a goblin
+    // drawn where a fallen one's memory was is a new goblin, whatever the allocator does.
     struct Sighting {
+        engine::Ref<const engine::GameObject> who;
         engine::Vec2 at;
         double time = 0;
+    };
+    struct Presses {
+        engine::Ref<const engine::GameObject> who;
+        int count = 0;
     };
 
     void think();
@@ -67,8 +74,8 @@ class BattleBot {
     Hand hand_;
     BattleStats stats_;
     std::vector<Seen> enemies_;
-    std::unordered_map<const void*, Sighting> sightings_;  // looked up only, never walked
-    std::unordered_map<const void*, int> pickupPresses_;   // the same
+    std::unordered_map<const engine::Life*, Sighting> sightings_;  // looked up only, never walked
+    std::unordered_map<const engine::Life*, Presses> pickupPresses_;  // the same
     engine::Vec2 castle_;
     long long frame_ = 0;
     double now_ = 0;

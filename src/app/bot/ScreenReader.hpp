@@ -18,9 +18,9 @@ namespace bot {
 
 // Something drawn in the battlefield, as a player sees it: what it is (its name, and the kind
 // its picture shows, the tag) and where. `who` tells the same drawing apart from frame to
-// frame and is never dereferenced.
+// frame; the bot only compares it.
 struct Seen {
-    const void* who = nullptr;
+    engine::Ref<const engine::GameObject> who;
     std::string name;
     std::string kind;
     engine::Vec2 world;
