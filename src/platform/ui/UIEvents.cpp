@@ -75,13 +75,17 @@ Graphic* UIEvents::hitTest(Vec2 screen) const {
 }
 
 void UIEvents::frameStart() {
-    const Input* input = world_.findSystem<Input>();
-    if (!input) {
-        overUI_ = false;
-        return;
+    overUI_.reset();
+    if (const Input* input = world_.findSystem<Input>())
+        for (const PointerEvent& e : input->frameEvents()) route(e);
+}
+
+bool UIEvents::pointerOverUI() const {
+    if (!overUI_) {
+        const Input* input = world_.findSystem<Input>();
+        overUI_ = input && hitTest(input->pointerPosition()) != nullptr;
     }
-    overUI_ = hitTest(input->pointerPosition()) != nullptr;
-    for (const PointerEvent& e : input->frameEvents()) route(e);
+    return *overUI_;
 }
 
 void UIEvents::route(const PointerEvent& e) {

@@ -30,8 +30,10 @@ class UIEvents : public System {
 
     // The top-most active, enabled graphic with raycastTarget on under a screen point.
     Graphic* hitTest(Vec2 screen) const;
-    // Whether the pointer was over such a graphic at the start of this frame.
-    bool pointerOverUI() const { return overUI_; }
+    // Whether the pointer, where this frame's input left it, is over such a graphic. Worked
+    // out when first asked in a frame: the walk over every canvas costs as much as half a
+    // battle frame, and most frames nobody asks.
+    bool pointerOverUI() const;
     // The selectable holding the current press, if any.
     Selectable* pressed() const { return pressed_.get(); }
 
@@ -54,7 +56,7 @@ class UIEvents : public System {
     Vec2 screenSize_;
     std::optional<Rect> safeArea_;
     Ref<Selectable> pressed_;
-    bool overUI_ = false;
+    mutable std::optional<bool> overUI_;
 };
 
 }  // namespace engine
