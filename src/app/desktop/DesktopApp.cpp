@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 
@@ -11,7 +12,9 @@
 #include "app/WorldSetup.hpp"
 #include "app/desktop/FontFile.hpp"
 #include "app/replay/SessionRecorder.hpp"
+#include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioMixer.hpp"
+#include "platform/audio/ClipPreparer.hpp"
 #include "platform/backend/gl/GlRenderBackend.hpp"
 #include "platform/backend/gl/PngImage.hpp"
 #include "platform/backend/sdl/SdlAudioBackend.hpp"
@@ -100,8 +103,12 @@ DesktopApp::Status DesktopApp::run(std::ostream& out, std::ostream& err) {
         return kFailed;
     }
     auto audio = std::make_unique<engine::SdlAudioBackend>();
-    if (!audio->problem().empty()) err << "audio: " << audio->problem() << "; playing silently\n";
+    const bool audible = audio->problem().empty();
+    if (!audible) err << "audio: " << audio->problem() << "; playing silently\n";
     world.system<engine::AudioMixer>().setBackend(std::move(audio));
+    // The sounds are made beside the game, not in the frame that first plays each.
+    std::optional<engine::ClipPreparer> sounds;
+    if (audible) sounds.emplace(content.assets().all<engine::AudioClip>());
 
     // Everything from here on goes into the session's replay.
     replay::SessionRecorder recorder(world, options_.seed, options_.contentDir);

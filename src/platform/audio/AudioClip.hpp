@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,8 +13,9 @@ namespace engine {
 
 // A sound: mono float samples at a sample rate, and how long it plays. A clip may carry no
 // samples at all (tests, headless runs): it still plays for its length, silently. A clip made
-// with a renderer (a song) makes its samples the first time they are asked for, so content
-// loads quickly and only the music that plays costs the time to render it.
+// with a renderer (every synthesised one) makes its samples the first time they are asked
+// for, so content loads quickly and a headless run never pays for sound. A ClipPreparer may
+// make them on its own thread instead; asking meanwhile waits for it.
 class AudioClip : public Asset {
   public:
     using Renderer = std::function<std::vector<float>()>;
@@ -22,7 +25,8 @@ class AudioClip : public Asset {
         : Asset(std::move(name)),
           length_(length),
           sampleRate_(sampleRate),
-          samples_(std::move(samples)) {}
+          samples_(std::move(samples)),
+          ready_(true) {}
     AudioClip(std::string name, float length, int sampleRate, Renderer render)
         : Asset(std::move(name)),
           length_(length),
@@ -32,15 +36,23 @@ class AudioClip : public Asset {
     float length() const { return length_; }
     int sampleRate() const { return sampleRate_; }
     const std::vector<float>& samples() const {
-        if (render_) {
-            samples_ = render_();
-            render_ = nullptr;
-        }
+        if (!ready())
+            std::call_once(made_, [this] {
+                samples_ = render_();
+                render_ = nullptr;
+                ready_.store(true, std::memory_order_release);
+            });
         return samples_;
     }
+    // The samples are made: asking for them costs nothing.
+    bool ready() const { return ready_.load(std::memory_order_acquire); }
+    // A preparer has them in hand: mixing plays the clip silent until they are ready rather
+    // than making them in the middle of a frame.
+    bool preparing() const { return preparing_.load(std::memory_order_acquire); }
+    void setPreparing(bool on) const { preparing_.store(on, std::memory_order_release); }
     // Samples the clip holds or will hold once rendered: what it costs of the audio budget.
     size_t frames() const {
-        return render_ ? static_cast<size_t>(double(length_) * sampleRate_ + 0.5) : samples_.size();
+        return ready() ? samples_.size() : static_cast<size_t>(double(length_) * sampleRate_ + 0.5);
     }
 
   private:
@@ -48,6 +60,9 @@ class AudioClip : public Asset {
     int sampleRate_;
     mutable std::vector<float> samples_;
     mutable Renderer render_;
+    mutable std::once_flag made_;
+    mutable std::atomic<bool> ready_{false};
+    mutable std::atomic<bool> preparing_{false};
 };
 
 }  // namespace engine

@@ -101,7 +101,9 @@ void AudioMixer::mix(float* out, size_t frames, int rate) {
     for (const auto& v : voices_) {
         if (!sounding(v)) continue;
         const float gain = clamp01(v.source->volume) * v.scale * listenerVolume_;
-        if (gain == 0 || v.clip->samples().empty()) continue;
+        // A clip still being made elsewhere sounds from when it is ready, never by stalling.
+        if (gain == 0 || (v.clip->preparing() && !v.clip->ready()) || v.clip->samples().empty())
+            continue;
         const double len = v.clip->length();
         const bool loops = looping(v);
         for (size_t i = 0; i < frames; ++i) {

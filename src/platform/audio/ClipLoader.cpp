@@ -112,7 +112,8 @@ std::unique_ptr<AudioClip> fromSong(const JsonFields& f, const std::string& name
 std::unique_ptr<AudioClip> fromRecipe(const JsonFields& f, const std::string& name, size_t& spent) {
     const ClipRecipe c = readRecipe(f);
     if (!c.voices.empty()) spend(f, "length", spent, double(c.length) * c.sampleRate);
-    return std::make_unique<AudioClip>(name, c.length, c.sampleRate, c.synthesize());
+    return std::make_unique<AudioClip>(name, c.length, c.sampleRate,
+                                       [c] { return c.synthesize(); });
 }
 
 }  // namespace
