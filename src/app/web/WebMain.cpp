@@ -3,15 +3,19 @@
 // timeout under the Application's frame cap). The game waits while the page is hidden or in
 // portrait; hiding the page saves the profile and tells the game its player looked away.
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "app/FrameClock.hpp"
 #include "app/ServicePresenter.hpp"
 #include "app/WorldSetup.hpp"
 #include "app/web/WebTestHooks.hpp"
+#include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioMixer.hpp"
+#include "platform/audio/ClipPreparer.hpp"
 #include "platform/backend/gl/GlRenderBackend.hpp"
 #include "platform/backend/web/WebAudioBackend.hpp"
 #include "platform/backend/web/WebCanvas.hpp"
@@ -38,6 +42,8 @@ constexpr const char* kStorageKey = "hillhold.settings";
 constexpr const char* kLedgerKey = "hillhold.purchases";
 constexpr int kFixedStepLimit = 5;
 constexpr double kMaxTestTimeScale = 16;
+// Of each frame's time, what making the sounds may take (a song takes a few hundred slices).
+constexpr auto kSoundSlice = std::chrono::milliseconds(3);
 
 // Everything a running page holds; it lives until the game quits.
 struct WebGame {
@@ -46,6 +52,8 @@ struct WebGame {
     engine::World world;  // after the canvas: its drawing goes while the context is there
     engine::WebPage page{[this] { lookedAway(); }};
     engine::GlRenderBackend* gl = nullptr;
+    // The sounds, made a slice at a time after each frame: the page has one thread.
+    std::optional<engine::ClipPreparer> sounds;
     app::FrameClock clock;
     int frameCap = 0;
     double timeScale = 1;  // above 1 only on the test page
@@ -75,6 +83,7 @@ bool frame(WebGame& game) {
         game.gl->setDrawableSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
     }
     game.world.step(game.clock.tick() * game.timeScale);
+    if (game.sounds) game.sounds->step(std::chrono::steady_clock::now() + kSoundSlice);
     if (!game.firstFrameTold) {  // the load time, for the player's console and the tests
         game.firstFrameTold = true;
         std::cout << "Hillhold: first frame at " << static_cast<long>(engine::WebPage::sinceStart())
@@ -130,6 +139,8 @@ int main() {
         return 2;
     }
     world.system<engine::AudioMixer>().setBackend(std::make_unique<engine::WebAudioBackend>());
+    game->sounds.emplace(game->content.assets().all<engine::AudioClip>(),
+                         engine::ClipPreparer::Run::Stepping);
     const engine::Vec2 pixels = game->canvas.pixelSize();
     game->gl->setDrawableSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
     game->canvas.routePointer(world.system<engine::Input>());

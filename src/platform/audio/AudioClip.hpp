@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -10,6 +12,16 @@
 #include "platform/content/Asset.hpp"
 
 namespace engine {
+
+// Makes a clip's samples, at once or a slice at a time.
+class ClipMaker {
+  public:
+    using Clock = std::chrono::steady_clock;
+    virtual ~ClipMaker() = default;
+    // Works until `until`, at least one slice; true once the samples are made.
+    virtual bool step(Clock::time_point until) = 0;
+    virtual std::vector<float> take() = 0;
+};
 
 // A sound: mono float samples at a sample rate, and how long it plays. A clip may carry no
 // samples at all (tests, headless runs): it still plays for its length, silently. A clip made
@@ -27,22 +39,31 @@ class AudioClip : public Asset {
           sampleRate_(sampleRate),
           samples_(std::move(samples)),
           ready_(true) {}
-    AudioClip(std::string name, float length, int sampleRate, Renderer render)
+    AudioClip(std::string name, float length, int sampleRate, Renderer render);
+    AudioClip(std::string name, float length, int sampleRate, std::unique_ptr<ClipMaker> maker)
         : Asset(std::move(name)),
           length_(length),
           sampleRate_(sampleRate),
-          render_(std::move(render)) {}
+          maker_(std::move(maker)) {}
 
     float length() const { return length_; }
     int sampleRate() const { return sampleRate_; }
     const std::vector<float>& samples() const {
         if (!ready())
             std::call_once(made_, [this] {
-                samples_ = render_();
-                render_ = nullptr;
-                ready_.store(true, std::memory_order_release);
+                while (!maker_->step(ClipMaker::Clock::time_point::max())) {
+                }
+                finish();
             });
         return samples_;
+    }
+    // Makes some of the samples, until `until`; true once they are all made. For a caller on
+    // the only thread that touches the clip (the browser's), never beside `samples()` elsewhere.
+    bool makeSome(ClipMaker::Clock::time_point until) const {
+        if (ready()) return true;
+        if (!maker_->step(until)) return false;
+        finish();
+        return true;
     }
     // The samples are made: asking for them costs nothing.
     bool ready() const { return ready_.load(std::memory_order_acquire); }
@@ -56,10 +77,16 @@ class AudioClip : public Asset {
     }
 
   private:
+    void finish() const {
+        samples_ = maker_->take();
+        maker_.reset();
+        ready_.store(true, std::memory_order_release);
+    }
+
     float length_;
     int sampleRate_;
     mutable std::vector<float> samples_;
-    mutable Renderer render_;
+    mutable std::unique_ptr<ClipMaker> maker_;
     mutable std::once_flag made_;
     mutable std::atomic<bool> ready_{false};
     mutable std::atomic<bool> preparing_{false};

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <vector>
@@ -67,6 +68,28 @@ std::string readContentFile(const JsonFields& f, const char* key, const std::str
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// A song made a slice at a time (SongRender), then brought to its loudness and volume.
+class SongMaker : public ClipMaker {
+  public:
+    SongMaker(Song song, float volume, std::optional<double> loudness)
+        : song_(std::move(song)), render_(song_), volume_(volume), loudness_(loudness) {}
+    bool step(Clock::time_point until) override {
+        if (!render_.step(until)) return false;
+        samples_ = render_.take();
+        if (loudness_) normaliseLoudness(samples_, song_.sampleRate, *loudness_, true);
+        for (float& v : samples_) v *= volume_;
+        return true;
+    }
+    std::vector<float> take() override { return std::move(samples_); }
+
+  private:
+    Song song_;
+    SongRender render_;
+    float volume_;
+    std::optional<double> loudness_;
+    std::vector<float> samples_;
+};
+
 std::unique_ptr<AudioClip> fromFile(const JsonFields& f, const std::string& name,
                                     const std::string& contentDir, size_t& spent) {
     f.allowOnly({"name", "file", "volume"});
@@ -98,15 +121,10 @@ std::unique_ptr<AudioClip> fromSong(const JsonFields& f, const std::string& name
     const auto volume = static_cast<float>(rangedNumber(f, "volume", 1, 0, 1));
     const bool normalise = !f.has("volume");
     const double loudness = rangedNumber(f, "loudness", kSongLoudness, -60, -1);
-    const int rate = song.sampleRate;
-    return std::make_unique<AudioClip>(name, static_cast<float>(song.seconds()), rate,
-                                       [song, volume, normalise, loudness, rate] {
-                                           std::vector<float> s = song.render();
-                                           if (normalise)
-                                               normaliseLoudness(s, rate, loudness, true);
-                                           for (float& v : s) v *= volume;
-                                           return s;
-                                       });
+    return std::make_unique<AudioClip>(
+        name, static_cast<float>(song.seconds()), song.sampleRate,
+        std::make_unique<SongMaker>(song, volume,
+                                    normalise ? std::optional(loudness) : std::nullopt));
 }
 
 std::unique_ptr<AudioClip> fromRecipe(const JsonFields& f, const std::string& name, size_t& spent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -14,18 +15,24 @@ class AudioClip;
 // would otherwise hold up the frame that starts it. The mixer plays a clip silent until its
 // samples are ready. The clips must outlive the preparer, which finishes the clip in hand and
 // stops when destroyed, leaving the clips it did not make to be made when first played.
+// Where there is no second thread (the browser), a stepping preparer makes them instead a
+// slice at a time in the caller's own frames, through `step`.
 class ClipPreparer {
   public:
-    explicit ClipPreparer(std::vector<const AudioClip*> clips);
+    enum class Run { OwnThread, Stepping };
+    explicit ClipPreparer(std::vector<const AudioClip*> clips, Run run = Run::OwnThread);
     ~ClipPreparer();
     ClipPreparer(const ClipPreparer&) = delete;
     ClipPreparer& operator=(const ClipPreparer&) = delete;
 
     // Waits until every clip is made (tests, and a program that wants all of them now).
     void finish();
+    // Stepping: makes clips until `until`, at least one slice; true once all are made.
+    bool step(std::chrono::steady_clock::time_point until);
 
   private:
     std::vector<const AudioClip*> clips_;
+    size_t next_ = 0;  // the clip in hand when stepping
     std::atomic<bool> stop_{false};
     std::thread worker_;
 };

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/audio/Reverb.hpp"
 #include "platform/audio/Voice.hpp"
 
 namespace engine {
@@ -42,6 +45,27 @@ struct Song {
     // Samples of voice that rendering makes, summed over every layer of every note.
     double voiceFrames() const;
     std::vector<float> render() const;
+};
+
+// A song made a slice at a time, the notes and then the room, the same samples as
+// Song::render gives at once: for a caller that must not stop for long (the browser's one
+// thread). The song must outlive it.
+class SongRender {
+  public:
+    using Clock = std::chrono::steady_clock;
+    explicit SongRender(const Song& song);
+    SongRender(const SongRender&) = delete;
+    SongRender& operator=(const SongRender&) = delete;
+
+    // Works until `until`, at least one note or one slice of the room; true once it is made.
+    bool step(Clock::time_point until);
+    std::vector<float> take() { return std::move(out_); }
+
+  private:
+    const Song& song_;
+    std::vector<float> out_, voice_;
+    size_t note_ = 0;
+    std::optional<Reverb> room_;
 };
 
 // Reads the text of a song file. Throws ContentError naming `file` and the line.

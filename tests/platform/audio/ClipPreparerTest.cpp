@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <vector>
 
 #include "platform/audio/AudioClip.hpp"
@@ -57,6 +58,22 @@ TEST(ClipPreparerTest, TheMixerPlaysAClipInTheMakingSilentAndMakesAnUnclaimedOne
     mixer.mix(out, 2, 10);
     EXPECT_FLOAT_EQ(out[0], 0.5f);
     EXPECT_EQ(calls, 1);
+}
+
+TEST(ClipPreparerTest, SteppingMakesTheClipsOnlyInTheCallersStepsAndShortestFirst) {
+    std::atomic<int> calls{0};
+    AudioClip song("song", 1, 10, counted(calls));
+    AudioClip click("click", 0.1f, 10, counted(calls));
+    ClipPreparer preparer({&song, &click}, ClipPreparer::Run::Stepping);
+    EXPECT_TRUE(song.preparing());
+    EXPECT_EQ(calls, 0);
+    const auto past = std::chrono::steady_clock::time_point::min();
+    EXPECT_FALSE(preparer.step(past));  // one slice: the short clip
+    EXPECT_TRUE(click.ready());
+    EXPECT_FALSE(song.ready());
+    EXPECT_TRUE(preparer.step(past));
+    EXPECT_TRUE(song.ready());
+    EXPECT_EQ(calls, 2);
 }
 
 TEST(ClipPreparerTest, ClipsLeftUnmadeWhenItStopsAreMadeOnFirstPlay) {

@@ -60,6 +60,21 @@ TEST(SongTest, PatternsRepeatAndTransposeAndTailsWrapIntoTheStart) {
     EXPECT_LE(std::fabs(s.front() - s.back()), step);
 }
 
+TEST(SongTest, MadeASliceAtATimeItIsTheSameSongToTheBit) {
+    const Song song = readSong(
+        "tempo 120\nrate 8000\nreverb 0.3 1.0\n"
+        "instrument pad wave=saw attack=0.01 release=0.5 & wave=sine detune=7\n"
+        "pattern Up: c4 e4 g4 c5\n"
+        "track pad: Up Up+2*2 Up-12\n",
+        "t.song");
+    SongRender slices(song);
+    int steps = 1;
+    // A deadline already past: every step does one slice, a note or a stretch of the room.
+    while (!slices.step(SongRender::Clock::time_point::min())) ++steps;
+    EXPECT_GT(steps, 16);
+    EXPECT_EQ(slices.take(), song.render());
+}
+
 TEST(SongTest, FaultsNameTheLine) {
     struct Case {
         const char* text;
