@@ -84,13 +84,13 @@ void BM_LoadSceneOf2000Objects(benchmark::State& state) {
 BENCHMARK(BM_LoadSceneOf2000Objects)->Unit(benchmark::kMillisecond);
 
 // Reading the same content from disk: parsing with its checks (keys given once, nesting,
-// numbers in range), reading every field, and the scratch build of every scene.
+// numbers in range) and reading every field, as the scene's first load does before it builds.
 void BM_ReadContentOf2000Objects(benchmark::State& state) {
     const std::string dir = writeSceneContent();
     for (auto _ : state) {
         engine::ContentLibrary content;
         content.load(dir);
-        benchmark::DoNotOptimize(content.loaded());
+        benchmark::DoNotOptimize(&content.scene(0));
     }
     std::filesystem::remove_all(dir);
 }

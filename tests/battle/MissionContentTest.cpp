@@ -1,18 +1,23 @@
-// Mission numbers the spawner cannot run are refused when the content is read, before any
-// scene loads, with an error that names the scene, the controller and the number.
+// Mission numbers the spawner cannot run are refused when the mission loads (and by the
+// content check), with an error that names the scene, the controller and the number.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 
+#include "app/WorldSetup.hpp"
 #include "app/console/ScriptRun.hpp"
 #include "fixtures/battle/BattleScene.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentLibrary.hpp"
+#include "platform/content/SceneFault.hpp"
+#include "platform/content/SceneManager.hpp"
 #include "platform/content/TempContent.hpp"
+#include "platform/scene/World.hpp"
 
 namespace fs = std::filesystem;
 
@@ -72,42 +77,52 @@ const Case kCases[] = {
     {"an empty pool", "NumberOfEnemies", "0", "NumberOfEnemies: wave 1 draws from 0 templates"},
 };
 
-TEST(MissionContent, UnrunnableWaveNumbersAreRefusedWhenTheContentLoads) {
+TEST(MissionContent, UnrunnableWaveNumbersAreRefusedWhenTheMissionLoads) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         FixtureCopy copy(c.field, c.value);
         engine::ContentLibrary content;
-        if (std::string(c.why).empty()) {
-            EXPECT_NO_THROW(content.load(copy.dir()));
-            continue;
-        }
-        try {
-            content.load(copy.dir());
-            ADD_FAILURE() << "loaded";
-        } catch (const engine::ContentError& e) {
-            EXPECT_EQ(e.file(), kBattle);
-            EXPECT_EQ(e.objectPath(), "Battle");
-            EXPECT_EQ(e.field(), "");
-            EXPECT_NE(e.why().find(std::string("GameplayController: ") + c.why), std::string::npos)
-                << e.what();
-        }
-        EXPECT_FALSE(content.loaded());
+        content.load(copy.dir());
+        engine::World world;
+        app::setUpWorld(world, {});
+        auto& scenes = world.system<engine::SceneManager>();
+        scenes.setContent(content);
+        scenes.loadScene(1);  // the menu, which runs on when the mission is refused
+        const std::optional<engine::ContentError> fault = sceneFault(world, 2);
+        const bool refused = !std::string(c.why).empty();
+        EXPECT_EQ(fault.has_value(), refused);
+        EXPECT_EQ(refused, [&] {
+            try {
+                engine::ContentLibrary().load(copy.dir(),
+                                              engine::ContentLibrary::Checking::kEverything);
+                return false;
+            } catch (const engine::ContentError&) {
+                return true;
+            }
+        }()) << "the content check";
+        if (!fault) continue;
+        EXPECT_EQ(fault->file(), kBattle);
+        EXPECT_EQ(fault->objectPath(), "Battle");
+        EXPECT_EQ(fault->field(), "");
+        EXPECT_NE(fault->why().find(std::string("GameplayController: ") + c.why), std::string::npos)
+            << fault->what();
     }
 }
 
-TEST(MissionContent, TheConsoleReportsRefusedContentOnStderrAndRunsNothing) {
+TEST(MissionContent, TheConsoleReportsARefusedMissionAtItsLoadAndRunsNoFurther) {
     FixtureCopy copy("waitingTimeBetweenWaves", "8");
-    TempContent script(std::map<std::string, std::string>{{"run.hhs", "print started\nload 2\n"}});
+    TempContent script(
+        std::map<std::string, std::string>{{"run.hhs", "print started\nload 2\nprint after\n"}});
     console::ScriptRun run;
     run.script = script.dir() + "/run.hhs";
     run.contentDir = copy.dir();
     std::ostringstream out, err;
 
     EXPECT_EQ(run.run(out, err), 2);
-    EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str(),
-              "scenes/Battle.json: Battle: GameplayController: waitingTimeBetweenWaves: the wave "
-              "period must be more than 10 s, not 8\n");
+    EXPECT_EQ(out.str(),
+              "started\nerror 2: scenes/Battle.json: Battle: GameplayController: "
+              "waitingTimeBetweenWaves: the wave period must be more than 10 s, not 8\n");
+    EXPECT_EQ(err.str(), "");
 }
 
 }  // namespace

@@ -275,7 +275,7 @@ int runContentCheck(const std::string& dir, std::ostream& out) {
     engine::ContentLibrary content;
     for (int round = 0; round < kMostRounds; ++round) {
         try {
-            content.load(mirror.dir());
+            content.load(mirror.dir(), engine::ContentLibrary::Checking::kEverything);
             break;
         } catch (const engine::ContentError& e) {
             problems.push_back({e.file(), e.objectPath(), e.field(), e.why()});

@@ -37,10 +37,15 @@ const engine::Asset* ScriptConsole::findAsset(std::string_view name,
 }
 
 void ScriptConsole::loadContent(const std::string& dir) {
-    if (!content_) content_ = std::make_unique<engine::ContentLibrary>();
-    content_->load(dir);
-    world_->system<engine::SceneManager>().setContent(*content_);
-    app::useCatalogue(*world_, dir);
+    if (!ownContent_) ownContent_ = std::make_unique<engine::ContentLibrary>();
+    ownContent_->load(dir);
+    useContent(*ownContent_);
+}
+
+void ScriptConsole::useContent(const engine::ContentLibrary& content) {
+    content_ = &content;
+    world_->system<engine::SceneManager>().setContent(content);
+    app::useCatalogue(*world_, content.directory());
 }
 
 void ScriptConsole::openStore(const std::string& dataDir) {

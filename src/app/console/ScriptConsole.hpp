@@ -40,6 +40,9 @@ class ScriptConsole {
 
     // Reads a content folder; throws engine::ContentError, keeping what it had.
     void loadContent(const std::string& dir);
+    // Plays on content read elsewhere, which must outlive the console: the sessions of a bot's
+    // run share one library, so each reads no file again.
+    void useContent(const engine::ContentLibrary& content);
     // Keeps the settings store in that folder; until then it lives in memory only.
     void openStore(const std::string& dataDir);
 
@@ -54,7 +57,7 @@ class ScriptConsole {
     engine::World& world() { return *world_; }
     std::ostream& out() { return out_; }
     int lineNumber() const { return line_; }
-    const engine::ContentLibrary* content() const { return content_.get(); }
+    const engine::ContentLibrary* content() const { return content_; }
     const ValueReader& values() const { return values_; }
     double frameDelta() const { return dt_; }
     void setFrameDelta(double dt) { dt_ = dt; }
@@ -67,7 +70,8 @@ class ScriptConsole {
                                    bool (*accepts)(const engine::Object*)) const;
 
     std::ostream& out_;
-    std::unique_ptr<engine::ContentLibrary> content_;
+    std::unique_ptr<engine::ContentLibrary> ownContent_;  // what loadContent read
+    const engine::ContentLibrary* content_ = nullptr;     // what the world plays on
     std::unique_ptr<engine::World> world_;  // after the content: it goes first, as its objects
                                             // point into the content
     ValueReader values_;

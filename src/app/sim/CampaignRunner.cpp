@@ -54,11 +54,18 @@ CampaignRunner::CampaignRunner(const MissionTable& missions, const bot::BotPolic
     if (options_.hard) profile_["HardMode"] = 1;
     // A run that starts further on plays as a player who has won the missions before it.
     if (options_.first > 1) profile_["LevelCompleted"] = options_.first - 1;
+    battleContent_.load(missions_.battleContent());
+    const std::string shop = missions_.shopContent();
+    if (!shop.empty() && shop != missions_.battleContent()) shopContent_.load(shop);
+}
+
+const engine::ContentLibrary& CampaignRunner::shopLibrary() const {
+    return shopContent_.loaded() ? shopContent_ : battleContent_;
 }
 
 MissionRow CampaignRunner::battle(int mission, int attempt) {
     const uint64_t seed = attemptSeed(options_.seed, mission, attempt);
-    Session s(missions_.battleContent(), seed, profile_);
+    Session s(battleContent_, seed, profile_);
     // The test advertisement plays to its end, as a player watching it would.
     s.line("ads ready rewardedVideo true");
     s.line("ads outcome finished");
@@ -126,7 +133,7 @@ void CampaignRunner::shop(MissionRow& row, Session& battle) {
     std::unique_ptr<Session> fresh;
     Session* menu = &battle;
     if (!backInMenu(battle)) {
-        fresh = std::make_unique<Session>(missions_.shopContent(), options_.seed, profile_);
+        fresh = std::make_unique<Session>(shopLibrary(), options_.seed, profile_);
         fresh->line("load 1");
         menu = fresh.get();
     }

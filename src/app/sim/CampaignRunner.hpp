@@ -7,6 +7,7 @@
 
 #include "app/bot/BotPolicy.hpp"
 #include "app/sim/Session.hpp"
+#include "platform/content/ContentLibrary.hpp"
 
 namespace sim {
 
@@ -36,7 +37,7 @@ std::string csvRow(const MissionRow& row);
 // Plays missions first to last with the bot (docs/bot.md), carrying the profile from one to the
 // next as a player's would: a lost mission is tried again up to the policy's retries, and the
 // shop is visited after every attempt. The run ends at the last mission or at one it could not
-// win.
+// win. Every session of a run plays on the content read once, at its start.
 class CampaignRunner {
   public:
     struct Options {
@@ -48,6 +49,7 @@ class CampaignRunner {
         double missionLimit = 1200;  // game seconds before an attempt counts as lost
     };
 
+    // Throws engine::ContentError for faulty content.
     CampaignRunner(const MissionTable& missions, const bot::BotPolicy& policy, Options options);
 
     // progress: a line redrawn as it goes (none when null). Throws std::runtime_error when a
@@ -58,11 +60,14 @@ class CampaignRunner {
     MissionRow battle(int mission, int attempt);
     void shop(MissionRow& row, Session& battle);
     bool backInMenu(Session& s);
+    const engine::ContentLibrary& shopLibrary() const;
 
     const MissionTable& missions_;
     const bot::BotPolicy& policy_;
     Options options_;
     Profile profile_;
+    engine::ContentLibrary battleContent_;
+    engine::ContentLibrary shopContent_;  // loaded only when it is another folder
 };
 
 }  // namespace sim

@@ -2,17 +2,32 @@
 
 #include <stdexcept>
 
+#include "platform/content/ContentLibrary.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/services/SettingsStore.hpp"
 
 namespace sim {
 
+Session::Session(uint64_t seed) : console_(std::make_unique<console::ScriptConsole>(log_, seed)) {}
+
 Session::Session(const std::string& contentDir, uint64_t seed, const Profile& profile)
-    : console_(std::make_unique<console::ScriptConsole>(log_, seed)) {
+    : Session(seed) {
     console_->loadContent(contentDir);
+    start(seed, profile);
+}
+
+Session::Session(const engine::ContentLibrary& content, uint64_t seed, const Profile& profile)
+    : Session(seed) {
+    console_->useContent(content);
+    start(seed, profile);
+}
+
+// The profile in the store, and the recording begun.
+void Session::start(uint64_t seed, const Profile& profile) {
     auto& store = console_->world().system<engine::SettingsStore>();
     for (const auto& [key, value] : profile) store.setInt(key, value);
-    recorder_ = std::make_unique<replay::SessionRecorder>(console_->world(), seed, contentDir);
+    recorder_ = std::make_unique<replay::SessionRecorder>(console_->world(), seed,
+                                                          console_->content()->directory());
 }
 
 void Session::line(const std::string& text) {

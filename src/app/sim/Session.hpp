@@ -9,6 +9,10 @@
 #include "app/console/ScriptConsole.hpp"
 #include "app/replay/SessionRecorder.hpp"
 
+namespace engine {
+class ContentLibrary;
+}
+
 namespace sim {
 
 // The player's profile as the settings store keeps it, carried from session to session.
@@ -21,6 +25,8 @@ class Session {
   public:
     // Throws engine::ContentError for faulty content.
     Session(const std::string& contentDir, uint64_t seed, const Profile& profile);
+    // On content read already, which must outlive the session: a run's sessions share it.
+    Session(const engine::ContentLibrary& content, uint64_t seed, const Profile& profile);
 
     // Runs one console line; throws std::runtime_error with the console's error when it fails.
     void line(const std::string& text);
@@ -32,6 +38,9 @@ class Session {
     const replay::SessionRecorder& recorder() const { return *recorder_; }
 
   private:
+    explicit Session(uint64_t seed);
+    void start(uint64_t seed, const Profile& profile);
+
     std::ostringstream log_;  // the debug log, which nobody reads here
     std::unique_ptr<console::ScriptConsole> console_;
     std::unique_ptr<replay::SessionRecorder> recorder_;

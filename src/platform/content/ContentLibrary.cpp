@@ -26,7 +26,12 @@ struct ContentLibrary::State {
     std::vector<std::string> layers{"Default"};
     std::vector<std::string> physicsLayers{"Default"};
     std::vector<std::pair<std::string, std::string>> ignoredPairs;
-    std::map<int, Blueprint> scenes;
+    // A scene is read the first time it is asked for; `read` stays null until then.
+    struct Scene {
+        std::string file;
+        std::unique_ptr<const Blueprint> read;
+    };
+    std::map<int, Scene> scenes;
     std::vector<JsonTemplate*> templates;  // owned by `assets`
 };
 
@@ -91,9 +96,10 @@ void setPhysicsLayers(Physics2D& physics, const std::vector<std::string>& layers
     for (const auto& [a, b] : pairs) physics.ignoreLayerCollision(a, b);
 }
 
-// Builds every template and every scene once into a scratch world, then drops it.
+// Builds every template and every scene given once into a scratch world, then drops it.
 void check(const std::vector<std::string>& layers, const Manifest& m,
-           const std::vector<JsonTemplate*>& templates, const std::map<int, Blueprint>& scenes) {
+           const std::vector<JsonTemplate*>& templates,
+           const std::vector<const Blueprint*>& scenes) {
     struct KeepCurrent {
         World* previous = World::current();
         ~KeepCurrent() {
@@ -107,12 +113,22 @@ void check(const std::vector<std::string>& layers, const Manifest& m,
     setPhysicsLayers(scratch.system<Physics2D>(), m.physicsLayers, m.ignoreLayerPairs);
     World::Batch batch(scratch);
     for (const JsonTemplate* t : templates) t->build(scratch, nullptr);
-    for (const auto& entry : scenes) {
-        BlueprintBuilder builder(scratch, entry.second);
+    for (const Blueprint* scene : scenes) {
+        BlueprintBuilder builder(scratch, *scene);
         for (size_t i = 0; i < builder.rootCount(); ++i) builder.buildRoot(i);
         builder.finish();
     }
     batch.abandon();
+}
+
+// The scene file read and checked as far as reading goes: types, fields, values and assets.
+// References and the components' own checks are met when the scene is built.
+std::unique_ptr<const Blueprint> readScene(const std::string& dir, const std::string& file,
+                                           const AssetLibrary& assets) {
+    return inFile(file, [&] {
+        return std::make_unique<const Blueprint>(
+            BlueprintReader(file, assets).readScene(jsonfile::read(dir, file)));
+    });
 }
 
 }  // namespace
@@ -120,11 +136,11 @@ void check(const std::vector<std::string>& layers, const Manifest& m,
 ContentLibrary::ContentLibrary() : state_(std::make_unique<State>()) {}
 ContentLibrary::~ContentLibrary() = default;
 
-void ContentLibrary::load(const std::string& dir) {
-    load(dir, packedart::findDir());
+void ContentLibrary::load(const std::string& dir, Checking checking) {
+    load(dir, packedart::findDir(), checking);
 }
 
-void ContentLibrary::load(const std::string& dir, const std::string& artDir) {
+void ContentLibrary::load(const std::string& dir, const std::string& artDir, Checking checking) {
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec))
         throw ContentError(dir, "", "", "no such content folder");
@@ -142,12 +158,14 @@ void ContentLibrary::load(const std::string& dir, const std::string& artDir) {
     for (const auto& f : m.clips) readAssets(dir, f, next->assets, &loadClips);
     next->templates = nameTemplates(m, dir, next->assets);
     for (JsonTemplate* t : next->templates) inFile(t->file(), [&] { t->read(next->assets); });
-    for (const auto& s : m.scenes)
-        next->scenes.emplace(
-            s.build, inFile(s.file, [&] {
-                return BlueprintReader(s.file, next->assets).readScene(jsonfile::read(dir, s.file));
-            }));
-    check(next->layers, m, next->templates, next->scenes);
+    for (const auto& s : m.scenes) next->scenes[s.build].file = s.file;
+    std::vector<const Blueprint*> scenes;
+    if (checking == Checking::kEverything)
+        for (auto& [build, scene] : next->scenes) {
+            scene.read = readScene(dir, scene.file, next->assets);
+            scenes.push_back(scene.read.get());
+        }
+    check(next->layers, m, next->templates, scenes);
     next->physicsLayers = m.physicsLayers;
     next->ignoredPairs = m.ignoreLayerPairs;
     next->loaded = true;
@@ -192,12 +210,16 @@ std::vector<int> ContentLibrary::sceneBuilds() const {
 bool ContentLibrary::hasScene(int build) const {
     return state_->scenes.count(build) > 0;
 }
-const Blueprint& ContentLibrary::scene(int build) const {
-    auto it = state_->scenes.find(build);
-    if (it == state_->scenes.end())
+void ContentLibrary::requireScene(int build) const {
+    if (!hasScene(build))
         throw ContentError(Manifest::kFile, "", "scenes",
                            "no scene with build number " + std::to_string(build));
-    return it->second;
+}
+const Blueprint& ContentLibrary::scene(int build) const {
+    requireScene(build);
+    State::Scene& s = state_->scenes.find(build)->second;
+    if (!s.read) s.read = readScene(state_->dir, s.file, state_->assets);
+    return *s.read;
 }
 
 }  // namespace engine

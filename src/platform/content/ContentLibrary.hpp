@@ -14,23 +14,29 @@ struct Blueprint;
 class Physics2D;
 class Template;
 
-// The game's content: the assets, templates and scenes that `manifest.json` names, all read
-// and checked at start-up (every template and scene is built once into a scratch world and
-// thrown away), so a fault surfaces before the first frame.
+// The game's content: the assets, templates and scenes that `manifest.json` names. Loading
+// reads and checks the manifest, every asset and every template (each built once into a
+// scratch world and thrown away), so what any scene or game code may use is sound before the
+// first frame. A scene is read the first time it is asked for, and checked in full when it is
+// built: a start pays only for the scenes it shows. kEverything reads and builds every scene
+// at load as well (`hillhold check`).
 class ContentLibrary {
   public:
+    enum class Checking { kScenesWhenUsed, kEverything };
+
     ContentLibrary();
     ~ContentLibrary();
     ContentLibrary(const ContentLibrary&) = delete;
     ContentLibrary& operator=(const ContentLibrary&) = delete;
 
-    // Reads dir/manifest.json and everything it names. Throws ContentError on the first fault
-    // and then keeps the content it had. A successful reload frees the previous assets, so
-    // load a scene again after it.
-    void load(const std::string& dir);
+    // Reads dir/manifest.json and everything it names but the scenes (all of it with
+    // kEverything). Throws ContentError on the first fault and then keeps the content it had.
+    // A successful reload frees the previous assets, so load a scene again after it.
+    void load(const std::string& dir, Checking checking = Checking::kScenesWhenUsed);
     // The same, with the packed art (when the manifest names `art`) from artDir rather than
     // where packedart::findDir() finds it.
-    void load(const std::string& dir, const std::string& artDir);
+    void load(const std::string& dir, const std::string& artDir,
+              Checking checking = Checking::kScenesWhenUsed);
     bool loaded() const;
     const std::string& directory() const;
 
@@ -49,7 +55,10 @@ class ContentLibrary {
     // Build numbers of the scenes, ascending.
     std::vector<int> sceneBuilds() const;
     bool hasScene(int build) const;
-    // The scene of that build number, read and checked. Throws ContentError for an unknown one.
+    // Throws ContentError for a build number the manifest does not list.
+    void requireScene(int build) const;
+    // The scene of that build number, read from its file the first time (and kept). Throws
+    // ContentError for an unknown build or a fault in the file, keeping nothing of it.
     const Blueprint& scene(int build) const;
 
   private:

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "platform/content/BlueprintBuilder.hpp"
+#include "platform/content/ContentError.hpp"
 #include "platform/content/ContentLibrary.hpp"
 #include "platform/debug/DebugCheck.hpp"
+#include "platform/debug/DebugLog.hpp"
 #include "platform/physics/Physics2D.hpp"
 #include "platform/render/SortingLayers.hpp"
 #include "platform/scene/World.hpp"
@@ -42,7 +44,6 @@ void replaceScene(World& world, World::Batch& batch, int build) {
 
 struct SceneManager::Job {
     std::shared_ptr<SceneLoad> handle;
-    const Blueprint* blueprint = nullptr;
     std::unique_ptr<World::Batch> batch;
     std::unique_ptr<BlueprintBuilder> builder;  // declared after the batch: it goes first
     size_t next = 0;
@@ -104,18 +105,17 @@ void SceneManager::loadScene(int build) {
 }
 
 void SceneManager::requestLoad(int build) {
-    library().scene(build);  // an unknown build fails here, in the caller's frame
+    library().requireScene(build);  // an unknown build fails here, in the caller's frame
     cancelJob();
     requested_ = build;
 }
 
 std::shared_ptr<const SceneLoad> SceneManager::loadSceneAsync(int build) {
-    const Blueprint& blueprint = library().scene(build);
+    library().requireScene(build);
     cancelJob();
     requested_.reset();
     job_ = std::make_unique<Job>();
     job_->handle = std::make_shared<SceneLoad>(build);
-    job_->blueprint = &blueprint;
     return job_->handle;
 }
 
@@ -129,27 +129,56 @@ void SceneManager::frameEnd() {
     if (requested_) {
         const int build = *requested_;
         requested_.reset();
-        loadScene(build);
+        try {
+            loadScene(build);
+        } catch (const ContentError& fault) {
+            report(build, fault);
+        }
     } else if (job_) {
         advance(*job_);
     }
 }
 
-// One frame's share of a background load: some roots, dormant; the fields once all exist.
-// The frame after the last share, the scene replaces the old one.
+// A load that game code asked for and that the content cannot give: the frame goes on with
+// the old scene, and the fault is told where diagnostics go.
+void SceneManager::report(int build, const std::exception& fault) {
+    world_.system<DebugLog>().write("scene " + std::to_string(build) +
+                                    " was not loaded: " + fault.what());
+}
+
+// One frame's share of a background load. The frame after the last share, the scene replaces
+// the old one.
 void SceneManager::advance(Job& job) {
     if (job.built) {
         activate();
         return;
     }
+    try {
+        buildShare(job);
+    } catch (const ContentError& fault) {
+        // Taken off first, so the dormant part goes before the fault is told.
+        std::unique_ptr<Job> failed = std::move(job_);
+        const std::shared_ptr<SceneLoad> handle = failed->handle;
+        failed.reset();
+        handle->fault_ = fault.what();
+        report(handle->build(), fault);
+    } catch (...) {
+        cancelJob();
+        throw;
+    }
+}
+
+// Some roots, dormant (the scene's file read before the first); the fields once all exist.
+void SceneManager::buildShare(Job& job) {
     if (!job.batch) {
+        const Blueprint& blueprint = library().scene(job.handle->build());
         job.batch = std::make_unique<World::Batch>(world_);
-        job.builder = std::make_unique<BlueprintBuilder>(world_, *job.blueprint);
+        job.builder = std::make_unique<BlueprintBuilder>(world_, blueprint);
     } else {
         job.batch->resume();
     }
     const size_t roots = job.builder->rootCount();
-    try {
+    {
         SceneNumber number(world_, job.handle->build());
         const size_t start = world_.objectCount();
         while (job.next < roots && world_.objectCount() - start < kObjectsPerFrame)
@@ -158,9 +187,6 @@ void SceneManager::advance(Job& job) {
             job.builder->finish();
             job.built = true;
         }
-    } catch (...) {
-        cancelJob();
-        throw;
     }
     job.batch->suspend();
     job.handle->progress_ = roots == 0 || job.built ? 0.9f : 0.9f * float(job.next) / float(roots);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -14,7 +15,10 @@ class World;
 // Loads scenes by build number: world.system<SceneManager>().setContent(library) once, then
 // loadScene / requestLoad / loadSceneAsync. A load builds the new scene dormant, then
 // destroys every object not marked dontDestroyOnLoad, then activates the new one (init of all
-// its components, before any begin), so a load that fails changes nothing.
+// its components, before any begin), so a load that fails changes nothing. A scene's content
+// is read and checked when it is first loaded: a fault there fails the load and the old scene
+// runs on (loadScene throws; the loads that finish at a frame end write the fault to the
+// DebugLog, and a background load's handle says it failed).
 class SceneManager : public System {
   public:
     explicit SceneManager(World& world);
@@ -28,9 +32,11 @@ class SceneManager : public System {
     // Replaces the scene at once; meant for between frames (the console, the app's start).
     // Throws ContentError, having changed nothing, for an unknown build or a bad scene.
     void loadScene(int build);
-    // Replaces the scene at the end of this frame, after its destructions (game code).
+    // Replaces the scene at the end of this frame, after its destructions (game code). Throws
+    // ContentError at once for an unknown build only.
     void requestLoad(int build);
-    // Builds the scene dormant over the next frame ends, then replaces the old one.
+    // Builds the scene dormant over the next frame ends, then replaces the old one. Throws
+    // ContentError at once for an unknown build only.
     std::shared_ptr<const SceneLoad> loadSceneAsync(int build);
     // The build number of the scene loaded last (0 before any).
     int activeScene() const;
@@ -40,7 +46,9 @@ class SceneManager : public System {
   private:
     struct Job;
     void advance(Job& job);
+    void buildShare(Job& job);
     void activate();
+    void report(int build, const std::exception& fault);
     void cancelJob();
     void applyLayers();
     const ContentLibrary& library() const;

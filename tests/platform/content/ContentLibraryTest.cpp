@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "SceneFault.hpp"
 #include "TempContent.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/content/SceneManager.hpp"
@@ -176,9 +178,11 @@ TEST_F(ContentLibraryTest, InstancesAtAPositionReferToTheirOwnParts) {
 
 const std::string kSprites =
     R"({"image": "art/dot.svg", "sprites": {"dot": {"rect": [0, 0, 8, 8]}}})";
+// Scene 1 is sound: the one that runs while scene 0 fails to load.
 const std::string kManifest =
-    R"({"scenes": [{"build": 0, "file": "scenes/S.json"}], "sprites": ["art/sprites.json"],
-        "templates": "templates"})";
+    R"({"scenes": [{"build": 0, "file": "scenes/S.json"}, {"build": 1, "file": "scenes/Keep.json"}],
+        "sprites": ["art/sprites.json"], "templates": "templates"})";
+constexpr int kKeep = 1;
 
 // A scene whose objects nest `levels` deep.
 std::string nested(int levels, const std::string& open, const std::string& close) {
@@ -203,7 +207,9 @@ std::map<std::string, std::string> goodFiles() {
         {"art/dot.svg", "<svg/>"},
         {"templates/T.json",
          R"({"name": "T", "children": [{"name": "Inner", "components": [{"type": "TestPart"}]}]})"},
-        {"scenes/S.json", scene()}};
+        {"scenes/S.json", scene()},
+        {"scenes/Keep.json",
+         R"({"objects": [{"name": "Keep", "children": [{"name": "Inner"}]}]})"}};
 }
 
 // A file text that stands for removing the file.
@@ -339,23 +345,16 @@ const Fault kFaults[] = {
 };
 // clang-format on
 
-class ContentFaultTest : public ContentLibraryTest, public ::testing::WithParamInterface<Fault> {};
-
-TEST_P(ContentFaultTest, NamesFileObjectAndFieldAndChangesNothing) {
-    const Fault& f = GetParam();
-    scenes.loadScene(0);
-    const size_t objects = world.objectCount();
-    const size_t assets = content.assets().size();
-    const std::string dir = content.directory();
-
-    auto files = goodFiles();
-    for (const auto& [file, text] : f.files) files[file] = text;
-    std::erase_if(files, [](const auto& entry) { return entry.second == kRemoved; });
-    TempContent bad(files);
-    try {
-        content.load(bad.dir());
-        FAIL() << "loaded without a fault";
-    } catch (const ContentError& e) {
+class ContentFaultTest : public ContentLibraryTest, public ::testing::WithParamInterface<Fault> {
+  protected:
+    // The good files with the case's written over them.
+    static std::map<std::string, std::string> faultyFiles(const Fault& f) {
+        auto files = goodFiles();
+        for (const auto& [file, text] : f.files) files[file] = text;
+        std::erase_if(files, [](const auto& entry) { return entry.second == kRemoved; });
+        return files;
+    }
+    static void expectNamed(const ContentError& e, const Fault& f) {
         EXPECT_EQ(e.file(), f.file) << e.what();
         if (f.path != kAny) {
             EXPECT_EQ(e.objectPath(), f.path) << e.what();
@@ -365,12 +364,55 @@ TEST_P(ContentFaultTest, NamesFileObjectAndFieldAndChangesNothing) {
         }
         EXPECT_NE(std::string(e.what()).find(f.why), std::string::npos) << e.what();
     }
+};
+
+// Read with every scene built (`hillhold check`), the folder is refused as a whole.
+TEST_P(ContentFaultTest, NamesFileObjectAndFieldAndChangesNothing) {
+    const Fault& f = GetParam();
+    scenes.loadScene(0);
+    const size_t objects = world.objectCount();
+    const size_t assets = content.assets().size();
+    const std::string dir = content.directory();
+
+    TempContent bad(faultyFiles(f));
+    try {
+        content.load(bad.dir(), ContentLibrary::Checking::kEverything);
+        FAIL() << "loaded without a fault";
+    } catch (const ContentError& e) {
+        expectNamed(e, f);
+    }
     EXPECT_EQ(world.objectCount(), objects);
     EXPECT_EQ(world.activeScene(), 0);
     EXPECT_EQ(World::current(), &world);
     EXPECT_EQ(content.directory(), dir);
     EXPECT_EQ(content.assets().size(), assets);
     EXPECT_NE(content.findTemplate("Walker"), nullptr);
+}
+
+// As the game reads it: the fault is met when the folder is read, or else when the faulty scene
+// loads, which then fails in each way of loading and leaves the scene that ran running.
+TEST_P(ContentFaultTest, TheGameMeetsItWhenReadingTheFolderOrLoadingTheScene) {
+    const Fault& f = GetParam();
+    TempContent bad(faultyFiles(f));
+    ContentLibrary played;
+    World playing;
+    std::optional<ContentError> fault;
+    try {
+        played.load(bad.dir());
+    } catch (const ContentError& e) {
+        fault = e;
+    }
+    // A scene's file is not read before the scene is loaded.
+    const bool inASceneFile = f.file.rfind("scenes", 0) == 0;
+    EXPECT_EQ(fault.has_value(), !inASceneFile) << (fault ? fault->what() : "");
+    if (!fault) {
+        auto& manager = playing.system<SceneManager>();
+        manager.setContent(played);
+        if (played.hasScene(kKeep)) manager.loadScene(kKeep);
+        fault = sceneFault(playing, 0);
+    }
+    ASSERT_TRUE(fault) << "loaded without a fault";
+    expectNamed(*fault, f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Loader, ContentFaultTest, ::testing::ValuesIn(kFaults),
@@ -425,14 +467,14 @@ TEST(ContentLibraryFaults, NestingUpToTheLimitLoads) {
     files[kScene] = nested(63, R"({"name": "N", "children": [)", "]}");
     TempContent deep(files);
     ContentLibrary content;
-    EXPECT_NO_THROW(content.load(deep.dir()));
+    EXPECT_NO_THROW(content.load(deep.dir(), ContentLibrary::Checking::kEverything));
 }
 
 TEST(ContentLibraryFaults, TheBaseOfTheFaultCasesLoads) {
     // Each fault case differs from this by its own files only.
     TempContent good(goodFiles());
     ContentLibrary content;
-    EXPECT_NO_THROW(content.load(good.dir()));
+    EXPECT_NO_THROW(content.load(good.dir(), ContentLibrary::Checking::kEverything));
 }
 
 }  // namespace

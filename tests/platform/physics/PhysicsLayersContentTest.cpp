@@ -128,7 +128,7 @@ TEST_P(PhysicsLayersFault, NamesFileObjectAndFieldAndKeepsTheContent) {
     for (const auto& [file, text] : f.files) files[file] = text;
     TempContent bad(files);
     try {
-        content.load(bad.dir());
+        content.load(bad.dir(), ContentLibrary::Checking::kEverything);
         FAIL() << "loaded without a fault";
     } catch (const ContentError& e) {
         EXPECT_EQ(e.file(), f.file) << e.what();
