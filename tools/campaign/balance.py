@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Plays the whole campaign with the playtest bot, in normal and in hard mode, side by side,
-and puts the bot's plots and rows into docs/ (docs/campaign.md, "Balance"):
+"""Plays the whole campaign with the playtest bot, in normal and then in hard mode, and puts
+the bot's plots and rows into docs/ (docs/campaign.md, "Balance"):
 
     python3 tools/campaign/balance.py [--hillhold build/release/hillhold]
 
@@ -12,6 +12,7 @@ what report.py finds against the campaign's goals.
 
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -28,23 +29,31 @@ def main():
     ap.add_argument("--out", default=os.path.join(ROOT, "build", "campaign-bot"))
     ap.add_argument("--docs", default=DOCS)
     args = ap.parse_args()
-    procs = {}
-    for mode in ("normal", "hard"):
-        out = os.path.join(args.out, mode)
-        cmd = [args.hillhold, "sim", "--missions", "1-125", "--content", args.content,
-               "--policy", os.path.join(HERE, "campaign.policy"), "--out", out, "--no-replays"]
-        if mode == "hard":
-            cmd.append("--hard")
-        procs[mode] = (subprocess.Popen(cmd, stderr=subprocess.DEVNULL), out)
-    if any(p.wait() != 0 for p, _ in procs.values()):
-        sys.exit("balance: a run of hillhold sim failed")
-    for mode, (_, out) in procs.items():
+    outs = {mode: os.path.join(args.out, mode) for mode in ("normal", "hard")}
+    # Hard mode comes after the campaign and keeps its coins (the upgrades go): the hard run
+    # starts with what the normal run left.
+    coins = play(args, outs["normal"])
+    play(args, outs["hard"], ["--hard", "--coins", str(coins)])
+    for mode, out in outs.items():
         for ext in ("png", "csv"):
             shutil.copyfile(os.path.join(out, "sim." + ext),
                             os.path.join(args.docs, f"campaign-bot-{mode}.{ext}"))
+    print(f"normal: {coins} coins left, which the hard-mode run starts with")
     subprocess.run([sys.executable, os.path.join(HERE, "report.py"),
-                    os.path.join(procs["normal"][1], "sim.csv"),
-                    os.path.join(procs["hard"][1], "sim.csv")], check=True)
+                    os.path.join(outs["normal"], "sim.csv"),
+                    os.path.join(outs["hard"], "sim.csv")], check=True)
+
+
+def play(args, out, extra=()):
+    """One run of the whole campaign; the coins it left."""
+    cmd = [args.hillhold, "sim", "--missions", "1-125", "--content", args.content,
+           "--policy", os.path.join(HERE, "campaign.policy"), "--out", out, "--no-replays",
+           *extra]
+    done = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    left = re.search(r"(\d+) coins left", done.stdout)
+    if done.returncode != 0 or not left:
+        sys.exit("balance: a run of hillhold sim failed: " + " ".join(cmd))
+    return int(left.group(1))
 
 
 if __name__ == "__main__":

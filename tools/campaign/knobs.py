@@ -7,12 +7,12 @@ MISSIONS = 125
 
 # Wave 1 of mission m holds WAVE_BASE + WAVE_GROWTH * (m - 1) goblins; waves 2 and 3 hold
 # WAVE2_SHARE and WAVE3_SHARE times as many (rounded). Boss missions send BOSS_WAVE_SHARE of
-# that, since the boss is the spike.
+# that besides the boss.
 WAVE_BASE = 3.0
 WAVE_GROWTH = 0.3
 WAVE2_SHARE = 1.3
 WAVE3_SHARE = 1.6
-BOSS_WAVE_SHARE = 0.75
+BOSS_WAVE_SHARE = 0.9
 
 # The wave period W (seconds): PERIOD_BASE growing by PERIOD_GROWTH a mission up to
 # PERIOD_MAX. It must stay above 10 s (the spawner's 10-s wait between waves).
@@ -26,9 +26,11 @@ POOL_MAX = 3
 POOL_GROWTH = 1
 
 # The victory bonus in coins: PAYOUT_BASE + PAYOUT_GROWTH * m, times BOSS_PAYOUT on boss
-# missions (rounded to 5).
-PAYOUT_BASE = 95
-PAYOUT_GROWTH = 7
+# missions (rounded to 5). Small on purpose: with the advertisement's doubling and the
+# challenges' rewards it buys the castle, tower and spell upgrades over the campaign and leaves
+# the troops' for later, so the upgrades keep growing to the last mission (docs/campaign.md).
+PAYOUT_BASE = 99
+PAYOUT_GROWTH = 1.5
 BOSS_PAYOUT = 1.4
 
 # A boss every BOSS_EVERY missions, and on the last one.
@@ -41,17 +43,21 @@ BATTLEFIELD_RUN = 5
 # The missions whose first seconds teach one thing each (pages in tutorial.py).
 TUTORIAL_MISSIONS = 6
 
-# Veterans: from each of these missions on, every kind (bosses too) comes as its next, tougher
-# rank: hit points times RANK_HP, damage times RANK_DAMAGE and RANK_SPEED faster for each rank
-# above the first, and drawn a little darker and redder (RANK_TINT a rank).
-RANK_EVERY = 8
+# Veterans: from each of these missions on (each visit to a battlefield), every kind (bosses
+# too) comes as its next rank, a template of its own: hit points times the toughness of the
+# rank's first mission, damage times RANK_DAMAGE and RANK_SPEED faster for each rank above the
+# first, and drawn a little darker and redder (RANK_TINT a rank).
+RANK_EVERY = 5
 RANK_STARTS = list(range(1, MISSIONS + 1, RANK_EVERY))
-RANK_HP = 1.24
-# From rank RANK_LATE on (mission 81) each rank adds only RANK_HP_LATE: by then the bot's
-# upgrades are near their top levels and stop growing, so steep ranks after it would outrun any
-# player (balanced with the playtest bot, docs/campaign.md).
-RANK_LATE = 11
-RANK_HP_LATE = 1.05
+# The toughness curve: (mission, hit points as a multiple of the first mission's), geometric
+# in between. It follows what the player's upgrades hold by then (balanced with the playtest
+# bot, docs/campaign.md): steep while the turret's arrow outclasses the first kinds, easing as
+# brutes, shamans, bombers and riders fill the packs, steep again while the towers top out.
+TOUGHNESS = [(1, 1.0), (6, 1.86), (11, 7.0), (16, 8.0), (21, 5.0), (31, 2.57), (41, 2.22),
+             (56, 2.5), (71, 2.25), (76, 2.5), (96, 5.4), (121, 4.8)]
+# Bosses are as many times tougher again as this curve says (the same form): weaker than the
+# goblins' curve while the towers are young, growing once the towers have topped out.
+BOSS_TOUGHNESS = [(1, 0.729), (70, 0.729), (125, 1.4)]
 RANK_DAMAGE = 1.04
 RANK_SPEED = 0.02
-RANK_TINT = [0.012, 0.03, 0.03]  # less red, green, blue a rank
+RANK_TINT = [0.0075, 0.019, 0.019]  # less red, green, blue a rank

@@ -61,7 +61,22 @@ def findings(normal, hard):
     lines.append(f"hard mode took less damage than normal on {len(easier)}: {short(easier)}")
     lines.append(f"hard mode took the same damage as normal on {len(same)} (most untouched in "
                  f"both): {short(same)}")
+    # One run's mission is one draw of a noisy battle: the stretches' means compare the modes.
+    stretches = []
+    for lo in range(FREE_MISSIONS + 1, 126, 10):
+        ms = [m for m in range(lo, min(lo + 10, 126))]
+        n, h = stretch(normal, ms), stretch(hard, ms)
+        stretches.append(f"{lo}-{ms[-1]} {n:.0f}/{h:.0f}" + ("" if h > n else " (not harder)"))
+    lines.append("castle damage by ten missions, normal/hard (a lost attempt counts 100): "
+                 + ", ".join(stretches))
     return lines
+
+
+def stretch(run, ms):
+    """Mean castle damage of the attempts at these missions, a lost one counting 100."""
+    ds = [run[m][1] for m in ms if m in run and run[m][1] is not None]
+    lost = sum(run[m][0] - (1 if run[m][1] is not None else 0) for m in ms if m in run)
+    return (sum(ds) + 100 * lost) / (len(ds) + lost) if ds or lost else 100
 
 
 def mean(xs):

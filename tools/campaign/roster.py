@@ -3,8 +3,10 @@
 Hit points are measured against the player's arrow (50 at the first level, 100, 200, 250,
 300) and the towers' arrows; speeds in world units a second (the road is about 16 units
 long); damage is what one contact takes from the castle (200 hit points at first, 1000 at the
-top): an enemy that reaches the walls strikes once as it arrives, so twenty grunts through
-the gate bring down a new castle.
+top) or a troop: an enemy that reaches the walls strikes once as it arrives, so forty grunts
+through the gate bring down a new castle. Goblins strike lightly and are tough, so a wave that
+gets past the defence costs a part of the castle, not all of it (docs/campaign.md); bosses
+strike hard.
 """
 
 import re
@@ -27,19 +29,19 @@ class Kind:
 
 
 GOBLINS = [
-    Kind("GoblinGrunt", 40, 0.9, 10, 1, blurb="club; one arrow"),
-    Kind("GoblinSneak", 30, 1.45, 8, 7, blurb="hooded, fast, frail"),
-    Kind("GoblinSpear", 95, 0.85, 14, 13, blurb="shield; two arrows"),
-    Kind("GoblinBrute", 240, 0.55, 30, 22, width=0.8, height=1.3, blurb="horned, slow, tough"),
-    Kind("GoblinShaman", 130, 1.0, 18, 32, width=0.6, height=1.1, blurb="robed, middling"),
-    Kind("GoblinBomber", 80, 1.25, 45, 44, blurb="powder keg: hits the walls hard"),
-    Kind("GoblinRider", 180, 1.8, 22, 57, width=1.1, height=1.1, blurb="wolf rider, the fastest"),
+    Kind("GoblinGrunt", 40, 0.9, 5, 1, blurb="club; one arrow"),
+    Kind("GoblinSneak", 30, 1.45, 4, 7, blurb="hooded, fast, frail"),
+    Kind("GoblinSpear", 95, 0.85, 7, 11, blurb="shield; two arrows"),
+    Kind("GoblinBrute", 240, 0.55, 15, 21, width=0.8, height=1.3, blurb="horned, slow, tough"),
+    Kind("GoblinShaman", 130, 1.0, 9, 32, width=0.6, height=1.1, blurb="robed, middling"),
+    Kind("GoblinBomber", 80, 1.25, 22, 44, blurb="powder keg: hits the walls hard"),
+    Kind("GoblinRider", 180, 1.8, 11, 57, width=1.1, height=1.1, blurb="wolf rider, the fastest"),
 ]
 
 BOSSES = [
     Kind("BossOgre", 1200, 0.5, 90, 10, True, 1.2, 2.0, "the first boss"),
     Kind("BossGolem", 2600, 0.42, 130, 40, True, 1.2, 1.8, "stone; shrugs off arrows"),
-    Kind("BossWarlord", 4500, 0.55, 180, 70, True, 1.6, 2.2, "the goblin king"),
+    Kind("BossWarlord", 2200, 0.55, 180, 70, True, 1.6, 2.2, "the goblin king"),
 ]
 
 ALL = GOBLINS + BOSSES
@@ -50,12 +52,22 @@ def rank_of(mission):
     return sum(1 for start in knobs.RANK_STARTS if mission >= start)
 
 
-def hp_factor(rank):
+def toughness(mission, points=None):
+    """A toughness curve (the goblins' unless given) at a mission: geometric between its
+    points."""
+    points = points or knobs.TOUGHNESS
+    if mission <= points[0][0]:
+        return points[0][1]
+    for (m0, f0), (m1, f1) in zip(points, points[1:]):
+        if mission <= m1:
+            return f0 * (f1 / f0) ** ((mission - m0) / (m1 - m0))
+    return points[-1][1]
+
+
+def hp_factor(rank, boss=False):
     """How many times its first rank's hit points a kind has at this rank."""
-    factor = 1.0
-    for r in range(2, rank + 1):
-        factor *= knobs.RANK_HP_LATE if r >= knobs.RANK_LATE else knobs.RANK_HP
-    return factor
+    start = knobs.RANK_STARTS[rank - 1]
+    return toughness(start) * (toughness(start, knobs.BOSS_TOUGHNESS) if boss else 1)
 
 
 def ranked(kind, rank):
@@ -66,7 +78,7 @@ def ranked(kind, rank):
     return replace(
         kind,
         name=f"{kind.name}R{rank}",
-        hp=int(round(kind.hp * hp_factor(rank))),
+        hp=int(round(kind.hp * hp_factor(rank, kind.boss))),
         damage=round(kind.damage * knobs.RANK_DAMAGE**steps, 1),
         speed=round(kind.speed + knobs.RANK_SPEED * steps, 2),
     )

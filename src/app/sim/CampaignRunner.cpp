@@ -52,6 +52,8 @@ CampaignRunner::CampaignRunner(const MissionTable& missions, const bot::BotPolic
                                Options options)
     : missions_(missions), policy_(policy), options_(std::move(options)) {
     if (options_.hard) profile_["HardMode"] = 1;
+    // Entering hard mode keeps the coins a player finished the campaign with.
+    if (options_.coins > 0) profile_["Money"] = options_.coins;
     // A run that starts further on plays as a player who has won the missions before it.
     if (options_.first > 1) profile_["LevelCompleted"] = options_.first - 1;
     battleContent_.load(missions_.battleContent());
@@ -109,6 +111,10 @@ MissionRow CampaignRunner::battle(int mission, int attempt) {
         if (!s.recorder().save(file, problem)) throw std::runtime_error(problem);
     }
     return row;
+}
+
+int CampaignRunner::coins() const {
+    return profileValue(profile_, "Money");
 }
 
 bool CampaignRunner::backInMenu(Session& s) {

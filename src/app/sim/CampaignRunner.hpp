@@ -43,6 +43,7 @@ class CampaignRunner {
     struct Options {
         int first = 1, last = 1;
         bool hard = false;
+        int coins = 0;  // the profile's coins at the start
         uint64_t seed = 1;
         std::string replayDir;  // a replay per battle attempt here; empty: none
         double frameTime = 0.02;
@@ -55,6 +56,8 @@ class CampaignRunner {
     // progress: a line redrawn as it goes (none when null). Throws std::runtime_error when a
     // session cannot run (faulty content, a replay that cannot be written).
     std::vector<MissionRow> run(std::ostream* progress);
+    // The profile's coins as the run left them.
+    int coins() const;
 
   private:
     MissionRow battle(int mission, int attempt);

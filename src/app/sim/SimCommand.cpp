@@ -63,6 +63,7 @@ int playRun(const Run& run, const SimOptions& o, const MissionTable& missions, i
         options.first = first;
         options.last = last;
         options.hard = o.hard;
+        options.coins = o.coins;
         options.seed = run.seed;
         if (o.replays) {
             // Only this run's replays: an earlier run's longer retry list must not linger.
@@ -86,7 +87,8 @@ int playRun(const Run& run, const SimOptions& o, const MissionTable& missions, i
             plotCsv(csv, png, "Hillhold bot, " + run.name + (o.hard ? ", hard mode" : ""));
         int wins = 0;
         for (const MissionRow& r : rows) wins += r.won ? 1 : 0;
-        out << run.name << ": " << rows.size() << " attempts, " << wins << " won; " << csv;
+        out << run.name << ": " << rows.size() << " attempts, " << wins << " won, "
+            << runner.coins() << " coins left; " << csv;
         if (plotted.empty())
             out << ", " << png << "\n";
         else
@@ -105,6 +107,8 @@ CLI::App* addSimCommand(CLI::App& app, SimOptions& o) {
         "sim", "play missions headless with the playtest bot; a CSV and a plot (docs/bot.md)");
     sim->add_option("--missions", o.missions, "missions A-B (or one, A)")->capture_default_str();
     sim->add_flag("--hard", o.hard, "hard mode");
+    sim->add_option("--coins", o.coins, "coins the profile starts with")
+        ->check(CLI::NonNegativeNumber);
     sim->add_option("--seed", o.seeds, "seed, or seeds joined by commas (one run each)")
         ->capture_default_str();
     sim->add_option("--policy", o.policies, "policy file, or files joined by commas");

@@ -13,6 +13,7 @@ namespace sim {
 struct SimOptions {
     std::string missions = "1-1";  // A-B
     bool hard = false;
+    int coins = 0;            // in the profile at the start: hard mode keeps the campaign's coins
     std::string seeds = "1";  // one seed, or several joined by commas: one run each
     std::string policies;     // policy files joined by commas; empty: the default policy
     std::string outDir = "sim-out";
