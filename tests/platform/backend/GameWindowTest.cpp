@@ -74,10 +74,12 @@ class Xvfb {
             _exit(127);
         }
         close(fds[1]);
-        char number[16] = {};
-        const ssize_t n = read(fds[0], number, sizeof number - 1);
+        // Xvfb writes the number and its newline apart, and dies if the pipe is gone between.
+        std::string number;
+        char c = 0;
+        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
         close(fds[0]);
-        if (n > 0) display_ = ":" + std::string(number, number + n - (number[n - 1] == '\n'));
+        if (!number.empty() && c == '\n') display_ = ":" + number;
     }
     ~Xvfb() {
         if (pid_ > 0) {
@@ -332,7 +334,10 @@ class GameWindowTest : public ::testing::Test {
     }
 
     Xvfb x;
-    fs::path dir = fs::temp_directory_path() / ("game-window-" + std::to_string(::getpid()));
+    // One folder a test, so that one left for a look does not feed the next.
+    fs::path dir = fs::temp_directory_path() /
+                   ("game-window-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::path data = dir / "data";
     std::ostringstream out, err;
     std::string missed;  // what the journey waited for and never saw

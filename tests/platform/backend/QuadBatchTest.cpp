@@ -29,6 +29,55 @@ TEST(QuadBatch, GroupsConsecutiveQuadsOfOneTextureIntoRuns) {
     EXPECT_EQ(batch.quadCount(), 0u);
 }
 
+// A square of side 0.2 with its left edge at x, bottom at y.
+std::array<Vec2, 4> square(float x, float y) {
+    return {Vec2{x, y + 0.2f}, Vec2{x + 0.2f, y + 0.2f}, Vec2{x + 0.2f, y}, Vec2{x, y}};
+}
+
+TEST(QuadBatch, AQuadJoinsTheLastRunOfItsTextureWhenNoRunBetweenTouchesIt) {
+    using Runs = std::vector<std::pair<int, size_t>>;
+    struct Quad {
+        float x;
+        int texture;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Quad> quads;  // all at y = 0, in drawing order
+        Runs runs;
+        std::vector<float> order;  // left edges as drawn
+    } const cases[] = {
+        {"apart: the third goes back to the first",
+         {{0, 0}, {0.5f, 1}, {1, 0}},
+         {{0, 2}, {1, 1}},
+         {0, 1, 0.5f}},
+        {"over the second: it stays on top, not back with the first",
+         {{0, 0}, {0.5f, 1}, {0.6f, 0}},
+         {{0, 1}, {1, 1}, {0, 1}},
+         {0, 0.5f, 0.6f}},
+        {"edges that meet count as touching",
+         {{0, 0}, {0.5f, 1}, {0.7f, 0}},
+         {{0, 1}, {1, 1}, {0, 1}},
+         {0, 0.5f, 0.7f}},
+        {"past two runs it does not touch",
+         {{0, 0}, {0.5f, 1}, {1, 2}, {1.5f, 0}},
+         {{0, 2}, {1, 1}, {2, 1}},
+         {0, 1.5f, 0.5f, 1}},
+        {"to the latest of its texture",
+         {{0, 0}, {0.1f, 1}, {0.15f, 0}, {1, 0}},
+         {{0, 1}, {1, 1}, {0, 2}},
+         {0, 0.1f, 0.15f, 1}},
+    };
+    for (const Case& c : cases) {
+        QuadBatch batch;
+        for (const Quad& q : c.quads) batch.add(square(q.x, 0), {}, {}, q.texture);
+        EXPECT_EQ(runsOf(batch), c.runs) << c.what;
+        std::vector<float> order;
+        for (size_t q = 0; q < batch.quadCount(); ++q) order.push_back(batch.vertices()[q * 4].x);
+        EXPECT_EQ(order, c.order) << c.what;
+        EXPECT_EQ(batch.quadCount(), c.quads.size()) << c.what;
+    }
+}
+
 TEST(QuadBatch, SplitsARunWhere16BitIndicesEnd) {
     QuadBatch batch;
     for (size_t i = 0; i < QuadBatch::kMaxRunQuads + 3; ++i) batch.add(kCorners, {}, {}, 0);
