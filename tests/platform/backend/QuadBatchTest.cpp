@@ -12,7 +12,10 @@ const std::array<Vec2, 4> kCorners{Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}, Vec2{-1
 
 std::vector<std::pair<int, size_t>> runsOf(const QuadBatch& b) {
     std::vector<std::pair<int, size_t>> out;
-    for (const QuadRun& r : b.runs()) out.emplace_back(r.texture, r.count);
+    for (const QuadRun& r : b.runs()) {
+        EXPECT_EQ(r.units, 1);
+        out.emplace_back(r.textures[0], r.count);
+    }
     return out;
 }
 
@@ -76,6 +79,24 @@ TEST(QuadBatch, AQuadJoinsTheLastRunOfItsTextureWhenNoRunBetweenTouchesIt) {
         EXPECT_EQ(order, c.order) << c.what;
         EXPECT_EQ(batch.quadCount(), c.quads.size()) << c.what;
     }
+}
+
+TEST(QuadBatch, ACallDrawsFromAsManyTexturesAsItHasUnits) {
+    QuadBatch batch;
+    batch.setTextureUnits(2);
+    // Each quad over the last: the runs stay in their order, the calls take two textures each.
+    for (int texture : {0, 1, 0, 2, 1, 2, 3}) batch.add(kCorners, {}, {}, texture);
+    std::vector<std::vector<int>> calls;
+    for (const QuadRun& r : batch.runs())
+        calls.push_back(std::vector<int>(r.textures.begin(), r.textures.begin() + r.units));
+    EXPECT_EQ(calls, (std::vector<std::vector<int>>{{0, 1}, {2, 1}, {3}}));
+    EXPECT_EQ(batch.runs()[1].first, 3u);
+    EXPECT_EQ(batch.runs()[1].count, 3u);
+    // Every corner names the unit that holds its texture in its call.
+    std::vector<int> units;
+    for (size_t q = 0; q < batch.quadCount(); ++q)
+        units.push_back(batch.vertices()[q * 4 + 3].unit);
+    EXPECT_EQ(units, (std::vector<int>{0, 1, 0, 0, 1, 0, 0}));
 }
 
 TEST(QuadBatch, SplitsARunWhere16BitIndicesEnd) {

@@ -27,6 +27,7 @@ class FrameQuads {
     // camera null: no sprites; ui null: no UI.
     void build(const std::vector<DrawItem>& items, const Camera* camera, const UIEvents* ui);
     const QuadBatch& batch() const { return batch_; }
+    void setTextureUnits(int units) { batch_.setTextureUnits(units); }
 
   private:
     void addSprite(const DrawItem& item, const Camera& camera);

@@ -28,6 +28,7 @@
     X(glDrawElements)            \
     X(glEnable)                  \
     X(glEnableVertexAttribArray) \
+    X(glFinish)                  \
     X(glGenBuffers)              \
     X(glGenTextures)             \
     X(glGetIntegerv)             \

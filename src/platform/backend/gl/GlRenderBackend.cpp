@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
+#include <string>
 
 #include "platform/backend/gl/FontAtlas.hpp"
 #include "platform/backend/gl/FrameQuads.hpp"
@@ -16,7 +17,7 @@ namespace engine {
 
 namespace {
 
-constexpr GLuint kPosition = 0, kUv = 1, kColor = 2;
+constexpr GLuint kPosition = 0, kUv = 1, kColor = 2, kUnit = 3;
 // Behind the game: the colour of the page around the browser's canvas.
 constexpr Color kBackground{0.114f, 0.137f, 0.188f, 1};
 
@@ -24,23 +25,33 @@ const char* const kVertexShader = R"(
 attribute vec2 aPosition;
 attribute vec2 aUv;
 attribute vec4 aColor;
+attribute float aUnit;
 varying vec2 vUv;
 varying vec4 vColor;
+varying float vUnit;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vUnit = aUnit;
     gl_Position = vec4(aPosition, 0.0, 1.0);
 }
 )";
 
-const char* const kFragmentShader = R"(
-uniform sampler2D uTexture;
-varying vec2 vUv;
-varying vec4 vColor;
-void main() {
-    gl_FragColor = texture2D(uTexture, vUv) * vColor;
+// GLSL ES 1.00 indexes samplers only by constants: the unit is picked by comparisons, each
+// halfway between two units so that interpolation cannot land on the wrong one.
+std::string fragmentShader(int units) {
+    std::string s;
+    for (int i = 0; i < units; ++i) s += "uniform sampler2D uTexture" + std::to_string(i) + ";\n";
+    s += "varying vec2 vUv;\nvarying vec4 vColor;\nvarying float vUnit;\nvoid main() {\n";
+    s += "    vec4 texel;\n";
+    for (int i = 0; i + 1 < units; ++i)
+        s += std::string(i == 0 ? "    if" : "    else if") + " (vUnit < " + std::to_string(i) +
+             ".5) texel = texture2D(uTexture" + std::to_string(i) + ", vUv);\n";
+    s += std::string(units > 1 ? "    else " : "    ") + "texel = texture2D(uTexture" +
+         std::to_string(units - 1) + ", vUv);\n";
+    s += "    gl_FragColor = texel * vColor;\n}\n";
+    return s;
 }
-)";
 
 GLuint compile(const GlApi& gl, GLenum type, const char* body) {
     // GLSL ES 1.00 wants a float precision in fragment shaders; GLSL 1.20 knows no precision.
@@ -62,15 +73,16 @@ GLuint compile(const GlApi& gl, GLenum type, const char* body) {
     return shader;
 }
 
-GLuint link(const GlApi& gl) {
+GLuint link(const GlApi& gl, int units) {
     const GLuint vs = compile(gl, GL_VERTEX_SHADER, kVertexShader);
-    const GLuint fs = compile(gl, GL_FRAGMENT_SHADER, kFragmentShader);
+    const GLuint fs = compile(gl, GL_FRAGMENT_SHADER, fragmentShader(units).c_str());
     const GLuint program = gl.glCreateProgram();
     gl.glAttachShader(program, vs);
     gl.glAttachShader(program, fs);
     gl.glBindAttribLocation(program, kPosition, "aPosition");
     gl.glBindAttribLocation(program, kUv, "aUv");
     gl.glBindAttribLocation(program, kColor, "aColor");
+    gl.glBindAttribLocation(program, kUnit, "aUnit");
     gl.glLinkProgram(program);
     gl.glDeleteShader(vs);
     gl.glDeleteShader(fs);
@@ -106,9 +118,18 @@ GlRenderBackend::GlRenderBackend(const GlApi& gl, World& world, Options options)
         if (!state_->font.load(options.fontFile, state_->atlas, error) && options.report)
             options.report("render: " + error + "; labels are drawn as boxes");
     }
-    state_->program = link(gl_);
+    // As many textures a draw call as the GPU samples at once, up to the batcher's limit (GL ES 2
+    // and WebGL 1 promise 8).
+    GLint units = 1;
+    gl_.glGetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &units);
+    units_ =
+        std::clamp(std::min(static_cast<int>(units), options.textureUnits), 1, QuadRun::kMaxUnits);
+    state_->quads.setTextureUnits(units_);
+    state_->program = link(gl_, units_);
     gl_.glUseProgram(state_->program);
-    gl_.glUniform1i(gl_.glGetUniformLocation(state_->program, "uTexture"), 0);
+    for (int i = 0; i < units_; ++i)
+        gl_.glUniform1i(
+            gl_.glGetUniformLocation(state_->program, ("uTexture" + std::to_string(i)).c_str()), i);
     gl_.glGenBuffers(1, &state_->vertices);
     gl_.glGenBuffers(1, &state_->indices);
     gl_.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, state_->indices);
@@ -117,7 +138,7 @@ GlRenderBackend::GlRenderBackend(const GlApi& gl, World& world, Options options)
                      static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)), indices.data(),
                      GL_STATIC_DRAW);
     gl_.glBindBuffer(GL_ARRAY_BUFFER, state_->vertices);
-    for (GLuint a : {kPosition, kUv, kColor}) gl_.glEnableVertexAttribArray(a);
+    for (GLuint a : {kPosition, kUv, kColor, kUnit}) gl_.glEnableVertexAttribArray(a);
     gl_.glEnable(GL_BLEND);
     // Every texture and vertex colour is premultiplied (QuadBatch, SpriteTextures).
     gl_.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -155,6 +176,7 @@ void GlRenderBackend::upload() {
         gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         state_->textures.push_back(t);
     }
+    gl_.glActiveTexture(GL_TEXTURE0);
     gl_.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (size_t i = 0; i < atlas.pageCount(); ++i) {
         TextureAtlas::Page& page = atlas.page(i);
@@ -187,7 +209,14 @@ void GlRenderBackend::submit() {
         gl_.glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(GlVertex, u)));
         gl_.glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                                   at(offsetof(GlVertex, r)));
-        gl_.glBindTexture(GL_TEXTURE_2D, state_->textures[static_cast<size_t>(run.texture)]);
+        gl_.glVertexAttribPointer(kUnit, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride,
+                                  at(offsetof(GlVertex, unit)));
+        for (int i = 0; i < run.units; ++i) {
+            gl_.glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
+            gl_.glBindTexture(
+                GL_TEXTURE_2D,
+                state_->textures[static_cast<size_t>(run.textures[static_cast<size_t>(i)])]);
+        }
         gl_.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count * 6), GL_UNSIGNED_SHORT,
                            nullptr);
         ++drawCalls_;

@@ -8,6 +8,7 @@
 
 #include "platform/backend/gl/GlApi.hpp"
 #include "platform/backend/gl/Letterbox.hpp"
+#include "platform/backend/gl/QuadBatch.hpp"
 #include "platform/render/RenderBackend.hpp"
 
 namespace engine {
@@ -26,6 +27,9 @@ class GlRenderBackend : public RenderBackend {
         std::string contentDir;  // sprite images are read relative to it
         std::string fontFile;    // labels are drawn as faint boxes without one
         std::function<void(const std::string&)> report;  // images or a font that cannot be read
+        // At most this many textures a draw call (the GPU's and the batcher's limits apply
+        // too); 1 draws a page a call, for comparing the two.
+        int textureUnits = QuadRun::kMaxUnits;
     };
 
     // Throws std::runtime_error when the shaders do not build.
@@ -40,6 +44,10 @@ class GlRenderBackend : public RenderBackend {
     const Letterbox& letterbox() const { return box_; }
     // Draw calls of the last frame.
     int drawCalls() const { return drawCalls_; }
+    // Textures one draw call samples from.
+    int textureUnits() const { return units_; }
+    // Waits until the GPU has drawn everything asked of it.
+    void finish() const { gl_.glFinish(); }
     // The drawable as it is now, top row first (RGBA); width and height are filled in.
     std::vector<uint8_t> readPixels(int& width, int& height) const;
 
@@ -54,6 +62,7 @@ class GlRenderBackend : public RenderBackend {
     int width_ = 0, height_ = 0;
     Letterbox box_;
     int drawCalls_ = 0;
+    int units_ = 1;
 };
 
 }  // namespace engine

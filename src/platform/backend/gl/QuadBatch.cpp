@@ -11,6 +11,11 @@ uint8_t byte(float channel) {
 }
 }  // namespace
 
+void QuadBatch::setTextureUnits(int units) {
+    units_ = std::clamp(units, 1, QuadRun::kMaxUnits);
+    stale_ = true;
+}
+
 void QuadBatch::clear() {
     for (size_t i = 0; i < used_; ++i) {
         runs_[i].boxes.clear();
@@ -58,22 +63,44 @@ void QuadBatch::add(const std::array<Vec2, 4>& c, const UvRect& uv, Color color,
     const float alpha = std::clamp(color.a, 0.0f, 1.0f);
     const uint8_t r = byte(color.r * alpha), g = byte(color.g * alpha), b = byte(color.b * alpha),
                   a = byte(alpha);
-    run.vertices.push_back({c[0].x, c[0].y, uv.u0, uv.v0, r, g, b, a});
-    run.vertices.push_back({c[1].x, c[1].y, uv.u1, uv.v0, r, g, b, a});
-    run.vertices.push_back({c[2].x, c[2].y, uv.u1, uv.v1, r, g, b, a});
-    run.vertices.push_back({c[3].x, c[3].y, uv.u0, uv.v1, r, g, b, a});
+    run.vertices.push_back({c[0].x, c[0].y, uv.u0, uv.v0, r, g, b, a, 0, {}});
+    run.vertices.push_back({c[1].x, c[1].y, uv.u1, uv.v0, r, g, b, a, 0, {}});
+    run.vertices.push_back({c[2].x, c[2].y, uv.u1, uv.v1, r, g, b, a, 0, {}});
+    run.vertices.push_back({c[3].x, c[3].y, uv.u0, uv.v1, r, g, b, a, 0, {}});
     ++quads_;
     stale_ = true;
 }
 
+// Runs in order; a call takes the next run while it has a unit for the run's texture and room
+// for its quads (a run is never longer than a call may be).
 void QuadBatch::layOut() const {
     if (!stale_) return;
     vertices_.clear();
     laidOut_.clear();
     for (size_t i = 0; i < used_; ++i) {
         const Run& r = runs_[i];
-        laidOut_.push_back({r.texture, vertices_.size() / 4, r.boxes.size()});
-        vertices_.insert(vertices_.end(), r.vertices.begin(), r.vertices.end());
+        QuadRun* call = laidOut_.empty() ? nullptr : &laidOut_.back();
+        int unit = -1;
+        if (call && call->count + r.boxes.size() <= kMaxRunQuads) {
+            const auto end = call->textures.begin() + call->units;
+            const auto at = std::find(call->textures.begin(), end, r.texture);
+            if (at != end)
+                unit = static_cast<int>(at - call->textures.begin());
+            else if (call->units < units_)
+                call->textures[static_cast<size_t>(unit = call->units++)] = r.texture;
+        }
+        if (unit < 0) {
+            call = &laidOut_.emplace_back();
+            call->first = vertices_.size() / 4;
+            call->textures[0] = r.texture;
+            call->units = 1;
+            unit = 0;
+        }
+        call->count += r.boxes.size();
+        for (GlVertex v : r.vertices) {
+            v.unit = static_cast<uint8_t>(unit);
+            vertices_.push_back(v);
+        }
     }
     stale_ = false;
 }

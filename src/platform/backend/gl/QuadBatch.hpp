@@ -9,10 +9,12 @@
 
 namespace engine {
 
-// One corner of a quad as the shader reads it: clip-space position, texture coordinate, colour.
+// One corner of a quad as the shader reads it: clip-space position, texture coordinate, colour,
+// and the texture unit of its draw call that holds its texture.
 struct GlVertex {
     float x, y, u, v;
     uint8_t r, g, b, a;
+    uint8_t unit, pad[3];
 };
 
 // Texture coordinates of a quad, 0..1 of its texture, v = 0 at the top row of the image.
@@ -20,21 +22,27 @@ struct UvRect {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
 };
 
-// Quads on one texture drawn by one call.
+// Quads drawn by one call, from up to QuadBatch::kMaxUnits textures bound side by side.
 struct QuadRun {
-    int texture = 0;
+    static constexpr int kMaxUnits = 8;
+    std::array<int, kMaxUnits> textures{};  // unit i holds textures[i]
+    int units = 0;
     size_t first = 0;  // quad index
     size_t count = 0;
 };
 
-// A frame's quads grouped into runs that share a texture, for as few draw calls as the picture
-// allows. A quad joins the last run of its texture when no quad of the runs after that one
-// touches it: drawn earlier, it still covers every pixel it shares with others in the order
-// they were added, so the picture is the same. Runs are capped so that 16-bit indices reach
-// every vertex of a run (WebGL 1 has no 32-bit indices).
+// A frame's quads grouped into runs that share a texture, and consecutive runs into draw calls
+// of as many textures as the backend binds at once, for as few calls as the picture allows. A
+// quad joins the last run of its texture when no quad of the runs after that one touches it:
+// drawn earlier, it still covers every pixel it shares with others in the order they were
+// added, so the picture is the same. Calls are capped so that 16-bit indices reach every vertex
+// of a call (WebGL 1 has no 32-bit indices).
 class QuadBatch {
   public:
     static constexpr size_t kMaxRunQuads = 16384;
+
+    // Textures a call may draw from, 1 to QuadRun::kMaxUnits (1 by default).
+    void setTextureUnits(int units);
 
     void clear();
     // Corners in clip space: top left, top right, bottom right, bottom left of the picture.
@@ -42,6 +50,7 @@ class QuadBatch {
 
     // Run after run, each run's quads in the order they were added.
     const std::vector<GlVertex>& vertices() const;
+    // The draw calls.
     const std::vector<QuadRun>& runs() const;
     size_t quadCount() const { return quads_; }
 
@@ -67,6 +76,7 @@ class QuadBatch {
 
     std::vector<Run> runs_;  // the first used_ are this frame's; the rest keep their memory
     size_t used_ = 0;
+    int units_ = 1;
     size_t quads_ = 0;
     // Laid out from runs_ when first read after a change.
     mutable std::vector<GlVertex> vertices_;
