@@ -81,6 +81,6 @@ void crowdedFrame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(crowdedFrame)
-    ->ArgsProduct({{8, 1}, {1080, 720}})
+    ->ArgsProduct({{8, 2, 1}, {1080, 720}})
     ->ArgNames({"units", "height"})
     ->Unit(benchmark::kMillisecond);

@@ -81,15 +81,19 @@ TEST(QuadBatch, AQuadJoinsTheLastRunOfItsTextureWhenNoRunBetweenTouchesIt) {
     }
 }
 
+std::vector<std::vector<int>> callsOf(const QuadBatch& b) {
+    std::vector<std::vector<int>> out;
+    for (const QuadRun& r : b.runs())
+        out.push_back(std::vector<int>(r.textures.begin(), r.textures.begin() + r.units));
+    return out;
+}
+
 TEST(QuadBatch, ACallDrawsFromAsManyTexturesAsItHasUnits) {
     QuadBatch batch;
     batch.setTextureUnits(2);
     // Each quad over the last: the runs stay in their order, the calls take two textures each.
-    for (int texture : {0, 1, 0, 2, 1, 2, 3}) batch.add(kCorners, {}, {}, texture);
-    std::vector<std::vector<int>> calls;
-    for (const QuadRun& r : batch.runs())
-        calls.push_back(std::vector<int>(r.textures.begin(), r.textures.begin() + r.units));
-    EXPECT_EQ(calls, (std::vector<std::vector<int>>{{0, 1}, {2, 1}, {3}}));
+    for (int texture : {0, 1, 0, 2, 1, 2, 3}) batch.add(square(0, 0), {}, {}, texture);
+    EXPECT_EQ(callsOf(batch), (std::vector<std::vector<int>>{{0, 1}, {2, 1}, {3}}));
     EXPECT_EQ(batch.runs()[1].first, 3u);
     EXPECT_EQ(batch.runs()[1].count, 3u);
     // Every corner names the unit that holds its texture in its call.
@@ -97,6 +101,26 @@ TEST(QuadBatch, ACallDrawsFromAsManyTexturesAsItHasUnits) {
     for (size_t q = 0; q < batch.quadCount(); ++q)
         units.push_back(batch.vertices()[q * 4 + 3].unit);
     EXPECT_EQ(units, (std::vector<int>{0, 1, 0, 0, 1, 0, 0}));
+}
+
+TEST(QuadBatch, ARunOverMuchOfTheScreenSharesItsCallOnlyWithItsOwnTexture) {
+    // A quarter of the screen is 1 x 1 in clip space; just over that counts as large.
+    const std::array<Vec2, 4> large{Vec2{-1, 1}, Vec2{0.01f, 1}, Vec2{0.01f, 0}, Vec2{-1, 0}};
+    QuadBatch batch;
+    batch.setTextureUnits(2);
+    batch.add(large, {}, {}, 0);
+    batch.add(square(-0.5f, 0.5f), {}, {}, 1);  // on the large one
+    batch.add(square(-0.5f, 0.5f), {}, {}, 0);
+    batch.add(square(-0.5f, 0.5f), {}, {}, 2);
+    EXPECT_EQ(callsOf(batch), (std::vector<std::vector<int>>{{0}, {1, 0}, {2}}));
+
+    batch.clear();
+    batch.add(square(-0.5f, 0.5f), {}, {}, 1);
+    batch.add(large, {}, {}, 0);
+    batch.add(square(-0.5f, 0.5f), {}, {}, 0);
+    batch.add(square(-0.5f, 0.5f), {}, {}, 1);
+    EXPECT_EQ(callsOf(batch), (std::vector<std::vector<int>>{{1}, {0}, {1}}))
+        << "the large run's texture joins its call; another does not";
 }
 
 TEST(QuadBatch, SplitsARunWhere16BitIndicesEnd) {

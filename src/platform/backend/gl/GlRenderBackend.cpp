@@ -104,7 +104,8 @@ struct GlRenderBackend::State {
     SpriteTextures sprites;
     FontAtlas font;
     FrameQuads quads;
-    GLuint program = 0, vertices = 0, indices = 0;
+    std::vector<GLuint> programs;  // by textures a call, less one; linked when first needed
+    GLuint vertices = 0, indices = 0;
     std::vector<GLuint> textures;  // one per atlas page
 
     explicit State(const Options& o)
@@ -125,11 +126,8 @@ GlRenderBackend::GlRenderBackend(const GlApi& gl, World& world, Options options)
     units_ =
         std::clamp(std::min(static_cast<int>(units), options.textureUnits), 1, QuadRun::kMaxUnits);
     state_->quads.setTextureUnits(units_);
-    state_->program = link(gl_, units_);
-    gl_.glUseProgram(state_->program);
-    for (int i = 0; i < units_; ++i)
-        gl_.glUniform1i(
-            gl_.glGetUniformLocation(state_->program, ("uTexture" + std::to_string(i)).c_str()), i);
+    state_->programs.assign(static_cast<size_t>(units_), 0);
+    program(1);  // a shader that does not build fails here, not in the first frame
     gl_.glGenBuffers(1, &state_->vertices);
     gl_.glGenBuffers(1, &state_->indices);
     gl_.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, state_->indices);
@@ -151,7 +149,18 @@ GlRenderBackend::~GlRenderBackend() {
                              state_->textures.data());
     gl_.glDeleteBuffers(1, &state_->vertices);
     gl_.glDeleteBuffers(1, &state_->indices);
-    gl_.glDeleteProgram(state_->program);
+    for (GLuint p : state_->programs)
+        if (p) gl_.glDeleteProgram(p);
+}
+
+GLuint GlRenderBackend::program(int textures) {
+    GLuint& p = state_->programs[static_cast<size_t>(textures - 1)];
+    if (p) return p;
+    p = link(gl_, textures);
+    gl_.glUseProgram(p);
+    for (int i = 0; i < textures; ++i)
+        gl_.glUniform1i(gl_.glGetUniformLocation(p, ("uTexture" + std::to_string(i)).c_str()), i);
+    return p;
 }
 
 void GlRenderBackend::setDrawableSize(int width, int height) {
@@ -194,7 +203,6 @@ void GlRenderBackend::upload() {
 void GlRenderBackend::submit() {
     const QuadBatch& batch = state_->quads.batch();
     const auto& vertices = batch.vertices();
-    gl_.glUseProgram(state_->program);
     gl_.glBindBuffer(GL_ARRAY_BUFFER, state_->vertices);
     gl_.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, state_->indices);
     gl_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GlVertex)),
@@ -211,6 +219,7 @@ void GlRenderBackend::submit() {
                                   at(offsetof(GlVertex, r)));
         gl_.glVertexAttribPointer(kUnit, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride,
                                   at(offsetof(GlVertex, unit)));
+        gl_.glUseProgram(program(run.units));
         for (int i = 0; i < run.units; ++i) {
             gl_.glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
             gl_.glBindTexture(

@@ -44,6 +44,7 @@ QuadBatch::Run& QuadBatch::runFor(int texture, const Box& box) {
     Run& r = runs_[used_++];
     r.texture = texture;
     r.bounds = box;
+    r.area = 0;
     return r;
 }
 
@@ -59,6 +60,7 @@ void QuadBatch::add(const std::array<Vec2, 4>& c, const UvRect& uv, Color color,
     run.bounds = {std::min(run.bounds.x0, box.x0), std::min(run.bounds.y0, box.y0),
                   std::max(run.bounds.x1, box.x1), std::max(run.bounds.y1, box.y1)};
     run.boxes.push_back(box);
+    run.area += (box.x1 - box.x0) * (box.y1 - box.y0) / 4;
     // Premultiplied, as the textures are: the backend blends with (1, 1 - source alpha).
     const float alpha = std::clamp(color.a, 0.0f, 1.0f);
     const uint8_t r = byte(color.r * alpha), g = byte(color.g * alpha), b = byte(color.b * alpha),
@@ -71,23 +73,28 @@ void QuadBatch::add(const std::array<Vec2, 4>& c, const UvRect& uv, Color color,
     stale_ = true;
 }
 
-// Runs in order; a call takes the next run while it has a unit for the run's texture and room
-// for its quads (a run is never longer than a call may be).
+// Runs in order; a call takes the next run when it has room for the run's quads (a run is
+// never longer than a call may be) and either holds the run's texture already or has a unit
+// free and neither it nor the run is large.
 void QuadBatch::layOut() const {
     if (!stale_) return;
     vertices_.clear();
     laidOut_.clear();
+    bool largeCall = false;
     for (size_t i = 0; i < used_; ++i) {
         const Run& r = runs_[i];
+        const bool large = r.area > kLargeRun;
         QuadRun* call = laidOut_.empty() ? nullptr : &laidOut_.back();
         int unit = -1;
         if (call && call->count + r.boxes.size() <= kMaxRunQuads) {
             const auto end = call->textures.begin() + call->units;
             const auto at = std::find(call->textures.begin(), end, r.texture);
-            if (at != end)
+            if (at != end) {
                 unit = static_cast<int>(at - call->textures.begin());
-            else if (call->units < units_)
+                largeCall = largeCall || large;
+            } else if (call->units < units_ && !large && !largeCall) {
                 call->textures[static_cast<size_t>(unit = call->units++)] = r.texture;
+            }
         }
         if (unit < 0) {
             call = &laidOut_.emplace_back();
@@ -95,6 +102,7 @@ void QuadBatch::layOut() const {
             call->textures[0] = r.texture;
             call->units = 1;
             unit = 0;
+            largeCall = large;
         }
         call->count += r.boxes.size();
         for (GlVertex v : r.vertices) {

@@ -35,11 +35,17 @@ struct QuadRun {
 // of as many textures as the backend binds at once, for as few calls as the picture allows. A
 // quad joins the last run of its texture when no quad of the runs after that one touches it:
 // drawn earlier, it still covers every pixel it shares with others in the order they were
-// added, so the picture is the same. Calls are capped so that 16-bit indices reach every vertex
-// of a call (WebGL 1 has no 32-bit indices).
+// added, so the picture is the same.
+// A call of several textures picks one at every pixel it covers, which a software rasteriser
+// pays for by sampling each of them there; so a run that covers much of the screen (a
+// battlefield, a full-screen panel) shares its call only with runs of its own texture, and
+// the small pieces between such runs (units, labels, icons) share calls of several. Calls are
+// capped so that 16-bit indices reach every vertex of a call (WebGL 1 has no 32-bit indices).
 class QuadBatch {
   public:
     static constexpr size_t kMaxRunQuads = 16384;
+    // A run whose quads' boxes add up to more than this share of the screen draws alone.
+    static constexpr float kLargeRun = 0.25f;
 
     // Textures a call may draw from, 1 to QuadRun::kMaxUnits (1 by default).
     void setTextureUnits(int units);
@@ -67,6 +73,7 @@ class QuadBatch {
     struct Run {
         int texture = 0;
         Box bounds{};
+        float area = 0;  // of its boxes, in screens (clip space is 2 x 2)
         std::vector<Box> boxes;
         std::vector<GlVertex> vertices;
         bool touches(const Box& b) const;
