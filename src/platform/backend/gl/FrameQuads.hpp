@@ -30,6 +30,8 @@ class FrameQuads {
     void setTextureUnits(int units) { batch_.setTextureUnits(units); }
 
   private:
+    // Marks the pages of the pictures in the atlas already that this frame draws from.
+    void markDrawn(const std::vector<DrawItem>& items, const Camera* camera, const UIEvents* ui);
     void addSprite(const DrawItem& item, const Camera& camera);
     void addImage(const Image& image);
     void addText(const Text& text);

@@ -44,6 +44,7 @@
     X(glShaderSource)            \
     X(glTexImage2D)              \
     X(glTexParameteri)           \
+    X(glTexSubImage2D)           \
     X(glUniform1i)               \
     X(glUseProgram)              \
     X(glVertexAttribPointer)     \

@@ -144,9 +144,8 @@ GlRenderBackend::GlRenderBackend(const GlApi& gl, World& world, Options options)
 }
 
 GlRenderBackend::~GlRenderBackend() {
-    if (!state_->textures.empty())
-        gl_.glDeleteTextures(static_cast<GLsizei>(state_->textures.size()),
-                             state_->textures.data());
+    for (GLuint t : state_->textures)
+        if (t) gl_.glDeleteTextures(1, &t);
     gl_.glDeleteBuffers(1, &state_->vertices);
     gl_.glDeleteBuffers(1, &state_->indices);
     for (GLuint p : state_->programs)
@@ -168,36 +167,52 @@ void GlRenderBackend::setDrawableSize(int width, int height) {
     height_ = std::max(height, 0);
     box_ = Letterbox::fit({static_cast<float>(width_), static_cast<float>(height_)});
     // 1x art is drawn for a 1080-pixel-tall view; well above that the 2x pages stay sharp.
-    state_->sprites.setScale(box_.area.h > kTwoXAbove ? 2 : 1);
+    const int scale = box_.area.h > kTwoXAbove ? 2 : 1;
+    state_->sprites.setScale(scale);
+    state_->sprites.setBudget(kTextureBudget * static_cast<size_t>(scale * scale));
 }
 
-// Pages that gained pictures since the last frame go up whole; that happens while new sprites
-// first appear, not in steady play.
+// New pages go up whole, pictures added to a page already up go up alone; that happens while
+// new sprites first appear, not in steady play.
 void GlRenderBackend::upload() {
     TextureAtlas& atlas = state_->atlas;
-    while (state_->textures.size() < atlas.pageCount()) {
-        GLuint t = 0;
-        gl_.glGenTextures(1, &t);
-        gl_.glBindTexture(GL_TEXTURE_2D, t);
-        gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        state_->textures.push_back(t);
-    }
+    std::vector<GLuint>& textures = state_->textures;
+    textures.resize(atlas.pageCount(), 0);
     gl_.glActiveTexture(GL_TEXTURE0);
     gl_.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (size_t i = 0; i < atlas.pageCount(); ++i) {
         TextureAtlas::Page& page = atlas.page(i);
-        if (!page.changed) continue;
-        gl_.glBindTexture(GL_TEXTURE_2D, state_->textures[i]);
-        gl_.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, page.width, page.height, 0, GL_RGBA,
-                         GL_UNSIGNED_BYTE, page.rgba.data());
-        page.changed = false;
-        // A page of one picture (a packed art page) never changes again: the GPU's copy will
-        // do, and on a phone the CPU's would be tens of megabytes more.
-        if (!page.packer) std::vector<uint8_t>().swap(page.rgba);
+        if (page.free) {  // let go: so is its texture, before new ones go up
+            dropTexture(static_cast<int>(i));
+            continue;
+        }
+        if (!page.changed()) continue;
+        if (!textures[i]) {
+            gl_.glGenTextures(1, &textures[i]);
+            gl_.glBindTexture(GL_TEXTURE_2D, textures[i]);
+            gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        }
+        gl_.glBindTexture(GL_TEXTURE_2D, textures[i]);
+        if (!page.uploaded)
+            gl_.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, page.width, page.height, 0, GL_RGBA,
+                             GL_UNSIGNED_BYTE, page.rgba.data());
+        for (const TextureAtlas::Patch& p : page.patches)
+            gl_.glTexSubImage2D(GL_TEXTURE_2D, 0, p.x, p.y, p.w, p.h, GL_RGBA, GL_UNSIGNED_BYTE,
+                                p.rgba.data());
+        // The GPU's copy will do: on a phone the CPU's would be tens of megabytes more.
+        page.markUploaded();
     }
+}
+
+void GlRenderBackend::dropTexture(int page) {
+    auto& textures = state_->textures;
+    const auto i = static_cast<size_t>(page);
+    if (i >= textures.size() || !textures[i]) return;
+    gl_.glDeleteTextures(1, &textures[i]);
+    textures[i] = 0;
 }
 
 void GlRenderBackend::submit() {

@@ -22,6 +22,9 @@ class GlRenderBackend : public RenderBackend {
   public:
     // Height of the 16:9 area in pixels above which packed art draws from its 2x pages.
     static constexpr float kTwoXAbove = 1350;
+    // Texture bytes kept at 1x (four times that at 2x): past it, pages the frame does not draw
+    // from go before new ones come (SpriteTextures::setBudget). A scene's own pages fit in it.
+    static constexpr size_t kTextureBudget = size_t{96} << 20;
 
     struct Options {
         std::string contentDir;  // sprite images are read relative to it
@@ -57,6 +60,8 @@ class GlRenderBackend : public RenderBackend {
     struct State;
     void upload();
     void submit();
+    // The texture of a page the atlas let go.
+    void dropTexture(int page);
     // The shader for calls of that many textures.
     GLuint program(int textures);
 

@@ -25,6 +25,10 @@ class SpriteTextures {
     // 1 or 2: which pages of packed art to draw with.
     void setScale(int scale) { scale_ = scale == 2 ? 2 : 1; }
     int scale() const { return scale_; }
+    // Before an image is copied in, pages not drawn from in this frame are let go (the least
+    // recently drawn first) until the atlas and the image fit in this many bytes; they are read
+    // again when next drawn. 0: no limit.
+    void setBudget(size_t bytes) { budget_ = bytes; }
 
     // Where the sprite's picture is and its texture coordinates; none: draw it flat.
     struct Picture {
@@ -32,6 +36,8 @@ class SpriteTextures {
         UvRect uv;
     };
     std::optional<Picture> picture(const Sprite& sprite);
+    // The page of the sprite's picture if it is in the atlas already; nothing is read.
+    std::optional<int> pageIfLoaded(const Sprite& sprite) const;
 
   private:
     struct Loaded {
@@ -40,11 +46,14 @@ class SpriteTextures {
     };
     const std::optional<Loaded>& image(const std::string& file, bool premultiplied, int scale);
     std::optional<Loaded> read(const std::string& file, bool premultiplied, int scale);
+    int scaleOf(const std::string& file) const;
+    void makeRoom(size_t bytes);
 
     TextureAtlas& atlas_;
     std::string contentDir_;
     Reporter report_;
     int scale_ = 1;
+    size_t budget_ = 0;
     std::map<std::pair<std::string, int>, std::optional<Loaded>, std::less<>> images_;
 };
 
