@@ -110,10 +110,11 @@ TEST(TextureAtlas, TrimLetsGoOfTheLeastRecentlyDrawnPagesButNotThisFramesOrPinne
     atlas.beginFrame();
     atlas.drawFrom(1);  // drawn in this frame: it stays although it is the oldest
     EXPECT_EQ(atlas.bytes(), 5 * page);
-    EXPECT_EQ(atlas.trim(3 * page), (std::vector<int>{2, 3}));
+    EXPECT_TRUE(atlas.trim(0, 3).empty()) << "all drawn within the last three frames";
+    EXPECT_EQ(atlas.trim(3 * page, 0), (std::vector<int>{2, 3}));
     EXPECT_TRUE(atlas.page(2).free);
     EXPECT_EQ(atlas.bytes(), 3 * page);
-    EXPECT_TRUE(atlas.trim(0) == std::vector<int>{4}) << "the white page and this frame's stay";
+    EXPECT_TRUE(atlas.trim(0, 0) == std::vector<int>{4}) << "the white page and this frame's stay";
     // New pages take the free slots first.
     EXPECT_EQ(atlas.add(60, 60, picture(60, 60, 2).data()).page, 2);
     EXPECT_FALSE(atlas.page(2).free);

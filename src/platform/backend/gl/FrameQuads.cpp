@@ -50,12 +50,13 @@ void FrameQuads::markDrawn(const std::vector<DrawItem>& items, const Camera* cam
 }
 
 // The pages the frame draws from are marked before any new picture is read, so that room
-// made for it is never theirs.
+// made for one is never theirs.
 void FrameQuads::build(const std::vector<DrawItem>& items, const Camera* camera,
                        const UIEvents* ui) {
     batch_.clear();
     atlas_.beginFrame();
     markDrawn(items, camera, ui);
+    sprites_.trim();
     if (camera)
         for (const DrawItem& item : items)
             if (item.sprite) addSprite(item, *camera);

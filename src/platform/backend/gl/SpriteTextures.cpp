@@ -49,7 +49,7 @@ std::optional<SpriteTextures::Loaded> SpriteTextures::read(const std::string& fi
 
 void SpriteTextures::makeRoom(size_t bytes) {
     if (budget_ == 0) return;
-    for (int page : atlas_.trim(budget_ > bytes ? budget_ - bytes : 0)) {
+    for (int page : atlas_.trim(budget_ > bytes ? budget_ - bytes : 0, keepFrames_)) {
         std::erase_if(images_, [page](const auto& entry) {
             return entry.second && entry.second->region.page == page;
         });

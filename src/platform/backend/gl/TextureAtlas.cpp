@@ -39,12 +39,13 @@ size_t TextureAtlas::bytes() const {
     return n;
 }
 
-std::vector<int> TextureAtlas::trim(size_t budget) {
+std::vector<int> TextureAtlas::trim(size_t budget, long keepFrames) {
+    const long before = frame_ - std::max(keepFrames, 0L);
     std::vector<int> gone;
     for (size_t used = bytes(); used > budget;) {
         Page* oldest = nullptr;
         for (Page& p : pages_)
-            if (!p.free && !p.pinned && p.lastDrawn < frame_ &&
+            if (!p.free && !p.pinned && p.lastDrawn < before &&
                 (!oldest || p.lastDrawn < oldest->lastDrawn))
                 oldest = &p;
         if (!oldest) break;

@@ -70,10 +70,10 @@ class TextureAtlas {
     void pin(int page) { pages_[static_cast<size_t>(page)].pinned = true; }
     // Bytes of the pages in use.
     size_t bytes() const;
-    // Lets go of pages not drawn from in this frame, the least recently drawn first, until the
-    // pages in use take at most `budget` bytes or no more can go. The pages let go, whose
-    // regions are gone with them.
-    std::vector<int> trim(size_t budget);
+    // Lets go of pages not drawn from in the last `keepFrames` frames (nor in this one), the
+    // least recently drawn first, until the pages in use take at most `budget` bytes or no
+    // more can go. The pages let go, whose regions are gone with them.
+    std::vector<int> trim(size_t budget, long keepFrames);
     Page& page(size_t i) { return pages_[i]; }
     const Page& page(size_t i) const { return pages_[i]; }
 
