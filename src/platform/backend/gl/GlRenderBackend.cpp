@@ -25,14 +25,14 @@ const char* const kVertexShader = R"(
 attribute vec2 aPosition;
 attribute vec2 aUv;
 attribute vec4 aColor;
-attribute float aUnit;
+attribute vec4 aUnit;
 varying vec2 vUv;
 varying vec4 vColor;
 varying float vUnit;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    vUnit = aUnit;
+    vUnit = aUnit.x * 255.0;
     gl_Position = vec4(aPosition, 0.0, 1.0);
 }
 )";
@@ -232,7 +232,9 @@ void GlRenderBackend::submit() {
         gl_.glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(GlVertex, u)));
         gl_.glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                                   at(offsetof(GlVertex, r)));
-        gl_.glVertexAttribPointer(kUnit, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride,
+        // Four normalised bytes, as the colour: a vertex format every GPU (and ANGLE's
+        // software Vulkan) reads as it is, where one byte would be converted at each draw.
+        gl_.glVertexAttribPointer(kUnit, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                                   at(offsetof(GlVertex, unit)));
         gl_.glUseProgram(program(run.units));
         for (int i = 0; i < run.units; ++i) {
