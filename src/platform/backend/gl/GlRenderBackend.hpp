@@ -31,9 +31,9 @@ class GlRenderBackend : public RenderBackend {
         std::string fontFile;    // labels are drawn as faint boxes without one
         std::function<void(const std::string&)> report;  // images or a font that cannot be read
         // At most this many textures a draw call (the GPU's and the batcher's limits apply
-        // too); 1 draws a page a call. Measured on Mesa's software GL, a call samples every one
-        // of its textures at each pixel: a crowded battle drew in 1.3 times the time of one a
-        // call with 2, in 2.5 times with 8 (docs/performance.md), so 2 by default.
+        // too); 1 draws a page a call. On Mesa's software GL a call samples every one of its
+        // textures at each pixel: a crowded battle drew in 1.1 to 1.2 times the time of one a
+        // call with 2, in 2.3 to 3.5 times with 8 (docs/performance.md), so 2 by default.
         int textureUnits = 2;
     };
 
