@@ -7,7 +7,7 @@ HILLHOLD_PACKAGES=(
     nlohmann-json3-dev libcli11-dev libbox2d-dev libstb-dev libsdl2-dev
     emscripten nodejs node-acorn
     clang-format librsvg2-bin fonts-dejavu-core libgl1-mesa-dri gnuplot-nox
-    xvfb xauth xdotool
+    xvfb xauth xdotool x11-apps
     chromium
 )
 # The browser tests' packages come through npm; a machine whose npm came with its Node.js keeps

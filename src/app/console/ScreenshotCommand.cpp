@@ -28,9 +28,11 @@ void screenshot(ScriptConsole& c, Args& a) {
     if (!grab) throw ScriptError("screenshot: this build has no GL backend (built without SDL2)");
     std::string error;
     const std::string content = c.content() ? c.content()->directory() : std::string();
-    if (!grab(c.world(), content, file, width, height, error))
+    int drawCalls = 0;
+    if (!grab(c.world(), content, file, width, height, drawCalls, error))
         throw ScriptError("screenshot: " + error);
-    c.out() << "screenshot " << file << " " << width << " x " << height << "\n";
+    c.out() << "screenshot " << file << " " << width << " x " << height << ", " << drawCalls
+            << (drawCalls == 1 ? " draw call" : " draw calls") << "\n";
 }
 
 }  // namespace

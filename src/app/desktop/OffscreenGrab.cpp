@@ -20,7 +20,7 @@ namespace desktop {
 namespace {
 
 bool drawInto(engine::World& world, const std::string& contentDir, const std::string& file,
-              int width, int height, std::string& error) {
+              int width, int height, int& drawCalls, std::string& error) {
     std::unique_ptr<engine::SdlGlWindow> window;
     try {
         window = std::make_unique<engine::SdlGlWindow>("Hillhold screenshot", width, height);
@@ -34,6 +34,7 @@ bool drawInto(engine::World& world, const std::string& contentDir, const std::st
         engine::GlRenderBackend gl(window->gl(), world, {contentDir, fontFile(contentDir), report});
         gl.setDrawableSize(width, height);
         gl.draw(world.system<engine::Renderer>().drawList(false), engine::Camera::main(world));
+        drawCalls = gl.drawCalls();
         shot.rgba = gl.readPixels(shot.width, shot.height);
     } catch (const std::runtime_error& e) {
         error = std::string("cannot draw: ") + e.what();
@@ -47,7 +48,7 @@ bool drawInto(engine::World& world, const std::string& contentDir, const std::st
 }
 
 bool grab(engine::World& world, const std::string& contentDir, const std::string& file, int width,
-          int height, std::string& error) {
+          int height, int& drawCalls, std::string& error) {
     std::string why;
     for (const char* driver : {"offscreen", static_cast<const char*>(nullptr)}) {
         engine::SdlVideoOn video(driver);
@@ -57,7 +58,7 @@ bool grab(engine::World& world, const std::string& contentDir, const std::string
             continue;
         }
         std::string failed;
-        if (drawInto(world, contentDir, file, width, height, failed)) return true;
+        if (drawInto(world, contentDir, file, width, height, drawCalls, failed)) return true;
         // A context that draws but cannot write the file will not do better elsewhere.
         if (failed.rfind("cannot write", 0) == 0) {
             error = failed;

@@ -206,6 +206,41 @@ TEST_F(FrameQuadsTest, PackedArtDrawsFromItsTwoXPageAtScaleTwoAndFallsBackWithou
     EXPECT_NEAR(worldCorner(0, 2).x - worldCorner(0, 0).x, 0.1f, 1e-4);
 }
 
+TEST_F(FrameQuadsTest, OverTheBudgetPagesLongUndrawnGoAndAreReadAgainWhenNeeded) {
+    // Two pictures too large to share the atlas's 256-pixel pages: a page of its own each.
+    for (auto [file, value] : {std::pair{"a.png", 40}, std::pair{"b.png", 80}}) {
+        PngImage png{300, 10, std::vector<uint8_t>(300u * 10 * 4, static_cast<uint8_t>(value))};
+        ASSERT_TRUE(png.save((dir / file).string()));
+    }
+    const Sprite a("a", "a.png", {0, 0, 300, 10}), b("b", "b.png", {0, 0, 300, 10});
+    const size_t picture = 300 * 10 * 4;
+    // Room for one of them; a page stays for two frames after it was last drawn.
+    textures.setBudget(atlas.bytes() + picture, 2);
+    SpriteRenderer& shown = sprite(a, {0, 0});
+    build();
+    ASSERT_TRUE(textures.pageIfLoaded(a));
+    const int first = *textures.pageIfLoaded(a);
+
+    shown.sprite = &b;  // a is drawn no more, but only just: both stay, over the budget
+    build();
+    EXPECT_TRUE(textures.pageIfLoaded(a) && textures.pageIfLoaded(b));
+    EXPECT_EQ(atlas.bytes(), atlas.page(0).rgba.size() + 2 * picture);
+    build();
+    EXPECT_TRUE(textures.pageIfLoaded(a));
+    build();  // two frames on, a's page goes as the frame starts
+    EXPECT_FALSE(textures.pageIfLoaded(a));
+    EXPECT_TRUE(atlas.page(static_cast<size_t>(first)).free);
+    EXPECT_EQ(atlas.bytes(), atlas.page(0).rgba.size() + picture);
+
+    // Drawn again: read again, into the slot it left.
+    shown.sprite = &a;
+    build();
+    ASSERT_TRUE(textures.pageIfLoaded(a));
+    EXPECT_EQ(*textures.pageIfLoaded(a), first);
+    EXPECT_EQ(atlas.page(static_cast<size_t>(first)).rgba[0], 40 * 40 / 255) << "a's pixels";
+    EXPECT_EQ(quads.batch().runs()[0].textures[0], first);
+}
+
 TEST_F(FrameQuadsTest, DrawsImagesAboveSpritesAndFillsFromTheLeft) {
     const Sprite s("box", "missing.png", {0, 0, 100, 100});
     sprite(s, {0, 0});

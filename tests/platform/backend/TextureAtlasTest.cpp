@@ -66,7 +66,59 @@ TEST(TextureAtlas, OpensPagesAsNeededAndGivesOversizedPicturesTheirOwn) {
     EXPECT_EQ(pixel(atlas, 2, big.x + 99, big.y + 29)[1], 99);
     EXPECT_EQ(pixel(atlas, 2, big.x, big.y)[0], 3);
     EXPECT_LT(small.page, 2) << "a small picture still fits a shared page";
-    for (size_t i = 0; i < atlas.pageCount(); ++i) EXPECT_TRUE(atlas.page(i).changed);
+    for (size_t i = 0; i < atlas.pageCount(); ++i) EXPECT_TRUE(atlas.page(i).changed());
+}
+
+TEST(TextureAtlas, APageUploadedKeepsNoPixelsAndGainsPicturesAsPatches) {
+    TextureAtlas atlas(64);
+    const AtlasRegion a = atlas.add(20, 10, picture(20, 10, 1).data());
+    TextureAtlas::Page& page = atlas.page(static_cast<size_t>(a.page));
+    page.markUploaded();
+    EXPECT_TRUE(page.rgba.empty());
+    EXPECT_FALSE(page.changed());
+
+    const AtlasRegion b = atlas.add(6, 4, picture(6, 4, 2).data());
+    ASSERT_EQ(b.page, a.page) << "room left on the page";
+    EXPECT_FALSE(overlap(a, b));
+    ASSERT_EQ(page.patches.size(), 1u);
+    const TextureAtlas::Patch& patch = page.patches[0];
+    // The picture with its border, where the border goes on the page.
+    EXPECT_EQ((std::vector<int>{patch.x, patch.y, patch.w, patch.h}),
+              (std::vector<int>{b.x - 1, b.y - 1, 8, 6}));
+    const uint8_t* corner = &patch.rgba[(5u * 8 + 7) * 4];  // below and right of the last pixel
+    EXPECT_EQ((std::vector<int>{corner[0], corner[1], corner[2]}), (std::vector<int>{2, 5, 3}));
+    EXPECT_TRUE(page.changed());
+    page.markUploaded();
+    EXPECT_TRUE(page.patches.empty());
+
+    // A picture too large for a page keeps its own pixels.
+    std::vector<uint8_t> big = picture(100, 30, 3);
+    const uint8_t* pixels = big.data();
+    const AtlasRegion own = atlas.add(100, 30, std::move(big));
+    EXPECT_EQ(atlas.page(static_cast<size_t>(own.page)).rgba.data(), pixels);
+}
+
+TEST(TextureAtlas, TrimLetsGoOfTheLeastRecentlyDrawnPagesButNotThisFramesOrPinnedOnes) {
+    TextureAtlas atlas(64);  // page 0: the white region, pinned
+    const size_t page = 64 * 64 * 4;
+    std::vector<int> pages;
+    for (int i = 0; i < 4; ++i) {
+        atlas.beginFrame();
+        pages.push_back(atlas.add(60, 60, picture(60, 60, 1).data()).page);  // a page each
+    }
+    EXPECT_EQ(pages, (std::vector<int>{1, 2, 3, 4}));
+    atlas.beginFrame();
+    atlas.drawFrom(1);  // drawn in this frame: it stays although it is the oldest
+    EXPECT_EQ(atlas.bytes(), 5 * page);
+    EXPECT_TRUE(atlas.trim(0, 3).empty()) << "all drawn within the last three frames";
+    EXPECT_EQ(atlas.trim(3 * page, 0), (std::vector<int>{2, 3}));
+    EXPECT_TRUE(atlas.page(2).free);
+    EXPECT_EQ(atlas.bytes(), 3 * page);
+    EXPECT_TRUE(atlas.trim(0, 0) == std::vector<int>{4}) << "the white page and this frame's stay";
+    // New pages take the free slots first.
+    EXPECT_EQ(atlas.add(60, 60, picture(60, 60, 2).data()).page, 2);
+    EXPECT_FALSE(atlas.page(2).free);
+    EXPECT_FALSE(atlas.page(2).uploaded);
 }
 
 TEST(TextureAtlas, CoordinatesOfPartOfARegionAreClampedToIt) {

@@ -62,6 +62,7 @@ bool FontAtlas::load(const std::string& path, TextureAtlas& atlas, std::string& 
     for (size_t i = 0; i < static_cast<size_t>(kBitmap) * used; ++i)
         std::fill_n(rgba.begin() + static_cast<std::ptrdiff_t>(i * 4), 4, coverage[i]);
     region_ = atlas.add(kBitmap, used, rgba.data());
+    atlas.pin(region_.page);  // the glyphs are baked once
     atlas_ = &atlas;
 
     int ascent = 0, descent = 0, gap = 0;

@@ -35,9 +35,28 @@ std::vector<std::string_view> lines(std::string_view text) {
 FrameQuads::FrameQuads(TextureAtlas& atlas, SpriteTextures& sprites, const FontAtlas& font)
     : atlas_(atlas), sprites_(sprites), font_(font) {}
 
+void FrameQuads::markDrawn(const std::vector<DrawItem>& items, const Camera* camera,
+                           const UIEvents* ui) {
+    auto mark = [this](const Sprite& s) {
+        if (const auto page = sprites_.pageIfLoaded(s)) atlas_.drawFrom(*page);
+    };
+    if (camera)
+        for (const DrawItem& item : items)
+            if (item.sprite) mark(*item.sprite);
+    if (ui)
+        for (const Graphic* g : ui->drawOrder())
+            if (auto* image = dynamic_cast<const Image*>(g); image && image->sprite)
+                mark(*image->sprite);
+}
+
+// The pages the frame draws from are marked before any new picture is read, so that room
+// made for one is never theirs.
 void FrameQuads::build(const std::vector<DrawItem>& items, const Camera* camera,
                        const UIEvents* ui) {
     batch_.clear();
+    atlas_.beginFrame();
+    markDrawn(items, camera, ui);
+    sprites_.trim();
     if (camera)
         for (const DrawItem& item : items)
             if (item.sprite) addSprite(item, *camera);
@@ -68,9 +87,10 @@ void FrameQuads::addSprite(const DrawItem& item, const Camera& camera) {
                            item.position.xy();
         c = {(world.x - eye.x) / half.x, (world.y - eye.y) / half.y};
     }
-    if (const auto picture = sprites_.picture(sprite))
+    if (const auto picture = sprites_.picture(sprite)) {
+        atlas_.drawFrom(picture->page);
         batch_.add(corners, picture->uv, item.color, picture->page);
-    else
+    } else
         batch_.add(corners, atlas_.uv(atlas_.white()), item.color, atlas_.white().page);
 }
 
@@ -87,6 +107,7 @@ void FrameQuads::addImage(const Image& image) {
     r.w *= fill;
     std::optional<SpriteTextures::Picture> picture;
     if (image.sprite) picture = sprites_.picture(*image.sprite);
+    if (picture) atlas_.drawFrom(picture->page);
     UvRect uv = picture ? picture->uv : atlas_.uv(atlas_.white());
     uv.u1 = uv.u0 + (uv.u1 - uv.u0) * fill;
     addScreenRect(r, uv, image.color, picture ? picture->page : atlas_.white().page);

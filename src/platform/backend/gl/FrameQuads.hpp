@@ -27,8 +27,11 @@ class FrameQuads {
     // camera null: no sprites; ui null: no UI.
     void build(const std::vector<DrawItem>& items, const Camera* camera, const UIEvents* ui);
     const QuadBatch& batch() const { return batch_; }
+    void setTextureUnits(int units) { batch_.setTextureUnits(units); }
 
   private:
+    // Marks the pages of the pictures in the atlas already that this frame draws from.
+    void markDrawn(const std::vector<DrawItem>& items, const Camera* camera, const UIEvents* ui);
     void addSprite(const DrawItem& item, const Camera& camera);
     void addImage(const Image& image);
     void addText(const Text& text);

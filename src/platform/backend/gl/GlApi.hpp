@@ -28,6 +28,7 @@
     X(glDrawElements)            \
     X(glEnable)                  \
     X(glEnableVertexAttribArray) \
+    X(glFinish)                  \
     X(glGenBuffers)              \
     X(glGenTextures)             \
     X(glGetIntegerv)             \
@@ -43,6 +44,7 @@
     X(glShaderSource)            \
     X(glTexImage2D)              \
     X(glTexParameteri)           \
+    X(glTexSubImage2D)           \
     X(glUniform1i)               \
     X(glUseProgram)              \
     X(glVertexAttribPointer)     \

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
+#include <string>
 
 #include "platform/backend/gl/FontAtlas.hpp"
 #include "platform/backend/gl/FrameQuads.hpp"
@@ -16,7 +17,7 @@ namespace engine {
 
 namespace {
 
-constexpr GLuint kPosition = 0, kUv = 1, kColor = 2;
+constexpr GLuint kPosition = 0, kUv = 1, kColor = 2, kUnit = 3;
 // Behind the game: the colour of the page around the browser's canvas.
 constexpr Color kBackground{0.114f, 0.137f, 0.188f, 1};
 
@@ -24,23 +25,33 @@ const char* const kVertexShader = R"(
 attribute vec2 aPosition;
 attribute vec2 aUv;
 attribute vec4 aColor;
+attribute vec4 aUnit;
 varying vec2 vUv;
 varying vec4 vColor;
+varying float vUnit;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vUnit = aUnit.x * 255.0;
     gl_Position = vec4(aPosition, 0.0, 1.0);
 }
 )";
 
-const char* const kFragmentShader = R"(
-uniform sampler2D uTexture;
-varying vec2 vUv;
-varying vec4 vColor;
-void main() {
-    gl_FragColor = texture2D(uTexture, vUv) * vColor;
+// GLSL ES 1.00 indexes samplers only by constants: the unit is picked by comparisons, each
+// halfway between two units so that interpolation cannot land on the wrong one.
+std::string fragmentShader(int units) {
+    std::string s;
+    for (int i = 0; i < units; ++i) s += "uniform sampler2D uTexture" + std::to_string(i) + ";\n";
+    s += "varying vec2 vUv;\nvarying vec4 vColor;\nvarying float vUnit;\nvoid main() {\n";
+    s += "    vec4 texel;\n";
+    for (int i = 0; i + 1 < units; ++i)
+        s += std::string(i == 0 ? "    if" : "    else if") + " (vUnit < " + std::to_string(i) +
+             ".5) texel = texture2D(uTexture" + std::to_string(i) + ", vUv);\n";
+    s += std::string(units > 1 ? "    else " : "    ") + "texel = texture2D(uTexture" +
+         std::to_string(units - 1) + ", vUv);\n";
+    s += "    gl_FragColor = texel * vColor;\n}\n";
+    return s;
 }
-)";
 
 GLuint compile(const GlApi& gl, GLenum type, const char* body) {
     // GLSL ES 1.00 wants a float precision in fragment shaders; GLSL 1.20 knows no precision.
@@ -62,15 +73,16 @@ GLuint compile(const GlApi& gl, GLenum type, const char* body) {
     return shader;
 }
 
-GLuint link(const GlApi& gl) {
+GLuint link(const GlApi& gl, int units) {
     const GLuint vs = compile(gl, GL_VERTEX_SHADER, kVertexShader);
-    const GLuint fs = compile(gl, GL_FRAGMENT_SHADER, kFragmentShader);
+    const GLuint fs = compile(gl, GL_FRAGMENT_SHADER, fragmentShader(units).c_str());
     const GLuint program = gl.glCreateProgram();
     gl.glAttachShader(program, vs);
     gl.glAttachShader(program, fs);
     gl.glBindAttribLocation(program, kPosition, "aPosition");
     gl.glBindAttribLocation(program, kUv, "aUv");
     gl.glBindAttribLocation(program, kColor, "aColor");
+    gl.glBindAttribLocation(program, kUnit, "aUnit");
     gl.glLinkProgram(program);
     gl.glDeleteShader(vs);
     gl.glDeleteShader(fs);
@@ -92,7 +104,8 @@ struct GlRenderBackend::State {
     SpriteTextures sprites;
     FontAtlas font;
     FrameQuads quads;
-    GLuint program = 0, vertices = 0, indices = 0;
+    std::vector<GLuint> programs;  // by textures a call, less one; linked when first needed
+    GLuint vertices = 0, indices = 0;
     std::vector<GLuint> textures;  // one per atlas page
 
     explicit State(const Options& o)
@@ -106,9 +119,15 @@ GlRenderBackend::GlRenderBackend(const GlApi& gl, World& world, Options options)
         if (!state_->font.load(options.fontFile, state_->atlas, error) && options.report)
             options.report("render: " + error + "; labels are drawn as boxes");
     }
-    state_->program = link(gl_);
-    gl_.glUseProgram(state_->program);
-    gl_.glUniform1i(gl_.glGetUniformLocation(state_->program, "uTexture"), 0);
+    // As many textures a draw call as the GPU samples at once, up to the batcher's limit (GL ES 2
+    // and WebGL 1 promise 8).
+    GLint units = 1;
+    gl_.glGetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &units);
+    units_ =
+        std::clamp(std::min(static_cast<int>(units), options.textureUnits), 1, QuadRun::kMaxUnits);
+    state_->quads.setTextureUnits(units_);
+    state_->programs.assign(static_cast<size_t>(units_), 0);
+    program(1);  // a shader that does not build fails here, not in the first frame
     gl_.glGenBuffers(1, &state_->vertices);
     gl_.glGenBuffers(1, &state_->indices);
     gl_.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, state_->indices);
@@ -117,7 +136,7 @@ GlRenderBackend::GlRenderBackend(const GlApi& gl, World& world, Options options)
                      static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)), indices.data(),
                      GL_STATIC_DRAW);
     gl_.glBindBuffer(GL_ARRAY_BUFFER, state_->vertices);
-    for (GLuint a : {kPosition, kUv, kColor}) gl_.glEnableVertexAttribArray(a);
+    for (GLuint a : {kPosition, kUv, kColor, kUnit}) gl_.glEnableVertexAttribArray(a);
     gl_.glEnable(GL_BLEND);
     // Every texture and vertex colour is premultiplied (QuadBatch, SpriteTextures).
     gl_.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -125,12 +144,22 @@ GlRenderBackend::GlRenderBackend(const GlApi& gl, World& world, Options options)
 }
 
 GlRenderBackend::~GlRenderBackend() {
-    if (!state_->textures.empty())
-        gl_.glDeleteTextures(static_cast<GLsizei>(state_->textures.size()),
-                             state_->textures.data());
+    for (GLuint t : state_->textures)
+        if (t) gl_.glDeleteTextures(1, &t);
     gl_.glDeleteBuffers(1, &state_->vertices);
     gl_.glDeleteBuffers(1, &state_->indices);
-    gl_.glDeleteProgram(state_->program);
+    for (GLuint p : state_->programs)
+        if (p) gl_.glDeleteProgram(p);
+}
+
+GLuint GlRenderBackend::program(int textures) {
+    GLuint& p = state_->programs[static_cast<size_t>(textures - 1)];
+    if (p) return p;
+    p = link(gl_, textures);
+    gl_.glUseProgram(p);
+    for (int i = 0; i < textures; ++i)
+        gl_.glUniform1i(gl_.glGetUniformLocation(p, ("uTexture" + std::to_string(i)).c_str()), i);
+    return p;
 }
 
 void GlRenderBackend::setDrawableSize(int width, int height) {
@@ -138,41 +167,57 @@ void GlRenderBackend::setDrawableSize(int width, int height) {
     height_ = std::max(height, 0);
     box_ = Letterbox::fit({static_cast<float>(width_), static_cast<float>(height_)});
     // 1x art is drawn for a 1080-pixel-tall view; well above that the 2x pages stay sharp.
-    state_->sprites.setScale(box_.area.h > kTwoXAbove ? 2 : 1);
+    const int scale = box_.area.h > kTwoXAbove ? 2 : 1;
+    state_->sprites.setScale(scale);
+    state_->sprites.setBudget(kTextureBudget * static_cast<size_t>(scale * scale));
 }
 
-// Pages that gained pictures since the last frame go up whole; that happens while new sprites
-// first appear, not in steady play.
+// New pages go up whole, pictures added to a page already up go up alone; that happens while
+// new sprites first appear, not in steady play.
 void GlRenderBackend::upload() {
     TextureAtlas& atlas = state_->atlas;
-    while (state_->textures.size() < atlas.pageCount()) {
-        GLuint t = 0;
-        gl_.glGenTextures(1, &t);
-        gl_.glBindTexture(GL_TEXTURE_2D, t);
-        gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        state_->textures.push_back(t);
-    }
+    std::vector<GLuint>& textures = state_->textures;
+    textures.resize(atlas.pageCount(), 0);
+    gl_.glActiveTexture(GL_TEXTURE0);
     gl_.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (size_t i = 0; i < atlas.pageCount(); ++i) {
         TextureAtlas::Page& page = atlas.page(i);
-        if (!page.changed) continue;
-        gl_.glBindTexture(GL_TEXTURE_2D, state_->textures[i]);
-        gl_.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, page.width, page.height, 0, GL_RGBA,
-                         GL_UNSIGNED_BYTE, page.rgba.data());
-        page.changed = false;
-        // A page of one picture (a packed art page) never changes again: the GPU's copy will
-        // do, and on a phone the CPU's would be tens of megabytes more.
-        if (!page.packer) std::vector<uint8_t>().swap(page.rgba);
+        if (page.free) {  // let go: so is its texture, before new ones go up
+            dropTexture(static_cast<int>(i));
+            continue;
+        }
+        if (!page.changed()) continue;
+        if (!textures[i]) {
+            gl_.glGenTextures(1, &textures[i]);
+            gl_.glBindTexture(GL_TEXTURE_2D, textures[i]);
+            gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        }
+        gl_.glBindTexture(GL_TEXTURE_2D, textures[i]);
+        if (!page.uploaded)
+            gl_.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, page.width, page.height, 0, GL_RGBA,
+                             GL_UNSIGNED_BYTE, page.rgba.data());
+        for (const TextureAtlas::Patch& p : page.patches)
+            gl_.glTexSubImage2D(GL_TEXTURE_2D, 0, p.x, p.y, p.w, p.h, GL_RGBA, GL_UNSIGNED_BYTE,
+                                p.rgba.data());
+        // The GPU's copy will do: on a phone the CPU's would be tens of megabytes more.
+        page.markUploaded();
     }
+}
+
+void GlRenderBackend::dropTexture(int page) {
+    auto& textures = state_->textures;
+    const auto i = static_cast<size_t>(page);
+    if (i >= textures.size() || !textures[i]) return;
+    gl_.glDeleteTextures(1, &textures[i]);
+    textures[i] = 0;
 }
 
 void GlRenderBackend::submit() {
     const QuadBatch& batch = state_->quads.batch();
     const auto& vertices = batch.vertices();
-    gl_.glUseProgram(state_->program);
     gl_.glBindBuffer(GL_ARRAY_BUFFER, state_->vertices);
     gl_.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, state_->indices);
     gl_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GlVertex)),
@@ -187,7 +232,17 @@ void GlRenderBackend::submit() {
         gl_.glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(GlVertex, u)));
         gl_.glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                                   at(offsetof(GlVertex, r)));
-        gl_.glBindTexture(GL_TEXTURE_2D, state_->textures[static_cast<size_t>(run.texture)]);
+        // Four normalised bytes, as the colour: a vertex format every GPU (and ANGLE's
+        // software Vulkan) reads as it is, where one byte would be converted at each draw.
+        gl_.glVertexAttribPointer(kUnit, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                                  at(offsetof(GlVertex, unit)));
+        gl_.glUseProgram(program(run.units));
+        for (int i = 0; i < run.units; ++i) {
+            gl_.glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
+            gl_.glBindTexture(
+                GL_TEXTURE_2D,
+                state_->textures[static_cast<size_t>(run.textures[static_cast<size_t>(i)])]);
+        }
         gl_.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count * 6), GL_UNSIGNED_SHORT,
                            nullptr);
         ++drawCalls_;

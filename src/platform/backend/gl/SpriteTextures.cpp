@@ -43,7 +43,27 @@ std::optional<SpriteTextures::Loaded> SpriteTextures::read(const std::string& fi
         return std::nullopt;
     }
     if (!premultiplied) premultiply(png->rgba);
-    return Loaded{atlas_.add(png->width, png->height, png->rgba.data()), scale};
+    makeRoom(png->rgba.size());
+    return Loaded{atlas_.add(png->width, png->height, std::move(png->rgba)), scale};
+}
+
+void SpriteTextures::makeRoom(size_t bytes) {
+    if (budget_ == 0) return;
+    for (int page : atlas_.trim(budget_ > bytes ? budget_ - bytes : 0, keepFrames_)) {
+        std::erase_if(images_, [page](const auto& entry) {
+            return entry.second && entry.second->region.page == page;
+        });
+    }
+}
+
+int SpriteTextures::scaleOf(const std::string& file) const {
+    return endsWith(file, kOneX) ? scale_ : 1;
+}
+
+std::optional<int> SpriteTextures::pageIfLoaded(const Sprite& sprite) const {
+    const auto it = images_.find(std::pair{sprite.image(), scaleOf(sprite.image())});
+    if (it == images_.end() || !it->second) return std::nullopt;
+    return it->second->region.page;
 }
 
 const std::optional<SpriteTextures::Loaded>& SpriteTextures::image(const std::string& file,
@@ -63,7 +83,7 @@ const std::optional<SpriteTextures::Loaded>& SpriteTextures::image(const std::st
 
 std::optional<SpriteTextures::Picture> SpriteTextures::picture(const Sprite& sprite) {
     const std::string& file = sprite.image();
-    const auto& loaded = image(file, sprite.premultiplied(), endsWith(file, kOneX) ? scale_ : 1);
+    const auto& loaded = image(file, sprite.premultiplied(), scaleOf(file));
     if (!loaded) return std::nullopt;
     // Half a pixel in from the rectangle's edges: filtering at the edge of a sprite cut from a
     // sheet would otherwise blend in its neighbour's pixels.

@@ -25,6 +25,16 @@ class SpriteTextures {
     // 1 or 2: which pages of packed art to draw with.
     void setScale(int scale) { scale_ = scale == 2 ? 2 : 1; }
     int scale() const { return scale_; }
+    // Over this many bytes, pages that have not been drawn from for kKeepFrames are let go, the
+    // least recently drawn first (as a frame starts, and before an image is copied in, to make
+    // room for it); their images are read again when next drawn. A page in use is never let
+    // go, so a scene larger than the budget costs memory, not reading. 0: no limit.
+    static constexpr long kKeepFrames = 600;  // 10 s at 60 frames a second
+    void setBudget(size_t bytes, long keepFrames = kKeepFrames) {
+        budget_ = bytes;
+        keepFrames_ = keepFrames;
+    }
+    void trim() { makeRoom(0); }
 
     // Where the sprite's picture is and its texture coordinates; none: draw it flat.
     struct Picture {
@@ -32,6 +42,8 @@ class SpriteTextures {
         UvRect uv;
     };
     std::optional<Picture> picture(const Sprite& sprite);
+    // The page of the sprite's picture if it is in the atlas already; nothing is read.
+    std::optional<int> pageIfLoaded(const Sprite& sprite) const;
 
   private:
     struct Loaded {
@@ -40,11 +52,15 @@ class SpriteTextures {
     };
     const std::optional<Loaded>& image(const std::string& file, bool premultiplied, int scale);
     std::optional<Loaded> read(const std::string& file, bool premultiplied, int scale);
+    int scaleOf(const std::string& file) const;
+    void makeRoom(size_t bytes);
 
     TextureAtlas& atlas_;
     std::string contentDir_;
     Reporter report_;
     int scale_ = 1;
+    size_t budget_ = 0;
+    long keepFrames_ = kKeepFrames;
     std::map<std::pair<std::string, int>, std::optional<Loaded>, std::less<>> images_;
 };
 
