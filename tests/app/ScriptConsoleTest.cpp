@@ -1,6 +1,7 @@
 #include "app/console/ScriptConsole.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -409,7 +410,8 @@ TEST_F(ScriptConsoleTest, StoreReadsWritesAndForgets) {
 }
 
 TEST_F(ScriptConsoleTest, StoreInTheDataDirSurvivesTheConsole) {
-    const auto dir = std::filesystem::temp_directory_path() / "hillhold_console_store";
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("hillhold_console_store-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     {
         std::ostringstream o;
@@ -561,7 +563,8 @@ TEST(ScriptConsoleContentTest, LoadsScenesSpawnsTemplatesAndPrintsTheLog) {
 }
 
 TEST(ScriptRunTest, TheScriptsContentLineChoosesTheContentUnlessTheCommandLineDoes) {
-    const auto dir = std::filesystem::temp_directory_path() / "hillhold_console_content_line";
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("hillhold_console_content_line-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string file = (dir / "s.hhs").string();
     std::ofstream(file) << "#  content:  tests/fixtures  \nload 0\nget Scene.active\n";
@@ -589,7 +592,8 @@ TEST(ScriptRunTest, TheScriptsContentLineChoosesTheContentUnlessTheCommandLineDo
 }
 
 TEST(ScriptRunTest, AScriptThatIsNotAReadableFileRunsNothing) {
-    const auto dir = std::filesystem::temp_directory_path() / "hillhold_console_script_folder";
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("hillhold_console_script_folder-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "folder.hhs");
     const struct {
         std::string script, why;
@@ -606,7 +610,8 @@ TEST(ScriptRunTest, AScriptThatIsNotAReadableFileRunsNothing) {
 }
 
 TEST(ScriptRunTest, FaultyContentOrAMissingScriptIsReportedOnStderrWithStatus2) {
-    const auto dir = std::filesystem::temp_directory_path() / "hillhold_console_bad_content";
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("hillhold_console_bad_content-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "manifest.json") << "{\"scenes\": 3}";
     std::ostringstream out, err;

@@ -3,6 +3,7 @@
 // and a refused purchase leaves the file as it was.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,7 +18,8 @@ namespace fs = std::filesystem;
 
 class ShopProfileFileTest : public ::testing::Test {
   protected:
-    ShopProfileFileTest() : dir(fs::temp_directory_path() / "hillhold_shop_profile") {
+    ShopProfileFileTest()
+        : dir(fs::temp_directory_path() / ("hillhold_shop_profile-" + std::to_string(::getpid()))) {
         fs::remove_all(dir);
     }
     ~ShopProfileFileTest() override { fs::remove_all(dir); }
