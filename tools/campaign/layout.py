@@ -155,6 +155,12 @@ def field_objects(field):
     """Every battlefield object of a mission scene, in drawing-independent order."""
     return [
         {"name": "Background", "components": [sprite(field, "Background")]},
+        # Before the roads: a press takes the collider drawn on top, and of those drawn by
+        # nothing the one made first, so a press on a road's waypoint finds the mat.
+        {"name": "ShootMat", "tag": "ShootMat", "transform": at(1.8, -0.1),
+         "components": [trigger((15.6, 8.6), layer="Field")]},
+        {"name": "ButtonHub", "tag": "Button Hub", "transform": at(0, -4.95),
+         "components": [trigger((19.2, 0.9), layer="Field")]},
         castle(),
         {"name": "SpawnPoint", "transform": at(*SPAWN)},
         paths(field),
@@ -173,10 +179,6 @@ def field_objects(field):
             "children": [{"name": "Flames", "tag": "FireSpell", "active": False,
                           "components": [trigger((1.2, 8))]}],
         },
-        {"name": "ShootMat", "tag": "ShootMat", "transform": at(1.8, -0.1),
-         "components": [trigger((15.6, 8.6), layer="Field")]},
-        {"name": "ButtonHub", "tag": "Button Hub", "transform": at(0, -4.95),
-         "components": [trigger((19.2, 0.9), layer="Field")]},
         {
             "name": "Player",
             "active": False,
