@@ -40,13 +40,15 @@ TEST(SongTest, NotesSoundWhereTheBeatsPutThem) {
     EXPECT_GT(peakIn(s, 3, 3.1, 8000), 0.5f);
 }
 
+// Four notes climbing, repeated, transposed up and down, in a room: tails that wrap round.
+constexpr const char* kRisingPad =
+    "tempo 120\nrate 8000\nreverb 0.3 1.0\n"
+    "instrument pad wave=saw attack=0.01 release=0.5 & wave=sine detune=7\n"
+    "pattern Up: c4 e4 g4 c5\n"
+    "track pad: Up Up+2*2 Up-12\n";
+
 TEST(SongTest, PatternsRepeatAndTransposeAndTailsWrapIntoTheStart) {
-    const Song song = readSong(
-        "tempo 120\nrate 8000\nreverb 0.3 1.0\n"
-        "instrument pad wave=saw attack=0.01 release=0.5 & wave=sine detune=7\n"
-        "pattern Up: c4 e4 g4 c5\n"
-        "track pad: Up Up+2*2 Up-12\n",
-        "t.song");
+    const Song song = readSong(kRisingPad, "t.song");
     ASSERT_EQ(song.notes.size(), 16u);
     EXPECT_NEAR(song.notes[4].pitch / song.notes[0].pitch, std::exp2(2 / 12.0), 1e-9);
     EXPECT_NEAR(song.notes[12].pitch * 2, song.notes[0].pitch, 1e-9);
@@ -61,12 +63,7 @@ TEST(SongTest, PatternsRepeatAndTransposeAndTailsWrapIntoTheStart) {
 }
 
 TEST(SongTest, MadeASliceAtATimeItIsTheSameSongToTheBit) {
-    const Song song = readSong(
-        "tempo 120\nrate 8000\nreverb 0.3 1.0\n"
-        "instrument pad wave=saw attack=0.01 release=0.5 & wave=sine detune=7\n"
-        "pattern Up: c4 e4 g4 c5\n"
-        "track pad: Up Up+2*2 Up-12\n",
-        "t.song");
+    const Song song = readSong(kRisingPad, "t.song");
     SongRender slices(song);
     int steps = 1;
     // A deadline already past: every step does one slice, a note or a stretch of the room.
