@@ -36,17 +36,16 @@ FrameQuads::FrameQuads(TextureAtlas& atlas, SpriteTextures& sprites, const FontA
     : atlas_(atlas), sprites_(sprites), font_(font) {}
 
 void FrameQuads::markDrawn(const std::vector<DrawItem>& items, const Camera* camera,
-                           const UIEvents* ui) {
+                           const std::vector<Graphic*>& graphics) {
     auto mark = [this](const Sprite& s) {
         if (const auto page = sprites_.pageIfLoaded(s)) atlas_.drawFrom(*page);
     };
     if (camera)
         for (const DrawItem& item : items)
             if (item.sprite) mark(*item.sprite);
-    if (ui)
-        for (const Graphic* g : ui->drawOrder())
-            if (auto* image = dynamic_cast<const Image*>(g); image && image->sprite)
-                mark(*image->sprite);
+    for (const Graphic* g : graphics)
+        if (auto* image = dynamic_cast<const Image*>(g); image && image->sprite)
+            mark(*image->sprite);
 }
 
 // The pages the frame draws from are marked before any new picture is read, so that room
@@ -55,7 +54,9 @@ void FrameQuads::build(const std::vector<DrawItem>& items, const Camera* camera,
                        const UIEvents* ui) {
     batch_.clear();
     atlas_.beginFrame();
-    markDrawn(items, camera, ui);
+    // Walked once: the canvases' order is rebuilt at every call.
+    const std::vector<Graphic*> graphics = ui ? ui->drawOrder() : std::vector<Graphic*>{};
+    markDrawn(items, camera, graphics);
     sprites_.trim();
     if (camera)
         for (const DrawItem& item : items)
@@ -63,7 +64,7 @@ void FrameQuads::build(const std::vector<DrawItem>& items, const Camera* camera,
     if (!ui) return;
     screen_ = ui->screenSize();
     if (screen_.x <= 0 || screen_.y <= 0) return;
-    for (const Graphic* g : ui->drawOrder()) {
+    for (const Graphic* g : graphics) {
         if (!g->rectTransform()) continue;
         if (auto* image = dynamic_cast<const Image*>(g))
             addImage(*image);

@@ -10,6 +10,7 @@ namespace engine {
 
 class Camera;
 class FontAtlas;
+class Graphic;
 class Image;
 class SpriteTextures;
 class Text;
@@ -31,7 +32,8 @@ class FrameQuads {
 
   private:
     // Marks the pages of the pictures in the atlas already that this frame draws from.
-    void markDrawn(const std::vector<DrawItem>& items, const Camera* camera, const UIEvents* ui);
+    void markDrawn(const std::vector<DrawItem>& items, const Camera* camera,
+                   const std::vector<Graphic*>& graphics);
     void addSprite(const DrawItem& item, const Camera& camera);
     void addImage(const Image& image);
     void addText(const Text& text);
