@@ -110,36 +110,31 @@ TEST_F(SimRun, WritesARowPerAttemptWinningTheFixtureMissionsAndLosingTheOverrun)
     EXPECT_NE(log.str().find("6 attempts, 2 won"), std::string::npos) << log.str();
 }
 
-TEST_F(SimRun, ThePolicySpendsTheWinningsInTheShop) {
-    sim::SimOptions o;
-    o.missions = "1";
-    o.replays = false;
-    o.policies = sourceTree() + "/tests/fixtures/bot/balanced.policy";
-    ASSERT_EQ(run(o), 0) << err.str();
-    const auto rows = readCsv(out_ / "sim.csv");
-    ASSERT_EQ(rows.size(), 2u);
+TEST_F(SimRun, ThePolicySpendsTheWinningsAndTheCoinsItStartsWithInTheShop) {
+    struct Case {
+        int coins;
+        const char *spent, *bought, *left;
+    };
     // 310 coins: the castle's first health level (150) leaves 160, short of the second (500).
-    EXPECT_EQ(rows[1][6], "310");
-    EXPECT_EQ(rows[1][7], "150");
-    EXPECT_EQ(rows[1][8], "1");
-    EXPECT_NE(log.str().find("160 coins left"), std::string::npos) << log.str();
-}
-
-TEST_F(SimRun, StartsWithTheCoinsItIsGiven) {
-    // A player entering hard mode keeps the coins the campaign left: with 500 more than the 310
-    // of the mission the second health level and a build point are bought too; 60 are left.
-    sim::SimOptions o;
-    o.missions = "1";
-    o.replays = false;
-    o.coins = 500;
-    o.policies = sourceTree() + "/tests/fixtures/bot/balanced.policy";
-    ASSERT_EQ(run(o), 0) << err.str();
-    const auto rows = readCsv(out_ / "sim.csv");
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[1][6], "310");
-    EXPECT_EQ(rows[1][7], "750");
-    EXPECT_EQ(rows[1][8], "3");
-    EXPECT_NE(log.str().find("60 coins left"), std::string::npos) << log.str();
+    // A player entering hard mode keeps the coins the campaign left: with 500 more the second
+    // health level and a build point are bought too; 60 are left.
+    for (const Case c :
+         {Case{0, "150", "1", "160 coins left"}, Case{500, "750", "3", "60 coins left"}}) {
+        SCOPED_TRACE(c.coins);
+        log.str("");
+        sim::SimOptions o;
+        o.missions = "1";
+        o.replays = false;
+        o.coins = c.coins;
+        o.policies = sourceTree() + "/tests/fixtures/bot/balanced.policy";
+        ASSERT_EQ(run(o), 0) << err.str();
+        const auto rows = readCsv(out_ / "sim.csv");
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1][6], "310");
+        EXPECT_EQ(rows[1][7], c.spent);
+        EXPECT_EQ(rows[1][8], c.bought);
+        EXPECT_NE(log.str().find(c.left), std::string::npos) << log.str();
+    }
 }
 
 TEST_F(SimRun, PlaysTheGamesOwnMissionsThroughItsMenuAndLessons) {
