@@ -110,17 +110,19 @@ int playRun(const Run& run, const SimOptions& o, const MissionTable& missions, i
     }
 }
 
-// CLI11's own range check prints the range as a double of 300 digits.
-const CLI::Validator kCount(
-    [](std::string& text) -> std::string {
-        size_t used = 0;
-        try {
-            if (std::stoi(text, &used) >= 0 && used == text.size()) return "";
-        } catch (const std::exception&) {
-        }
-        return "expected a whole number from 0 to 2147483647, got '" + text + "'";
-    },
-    "0 or more");
+// A count of 0 or more. CLI11's own range check prints its range as a double of 300 digits.
+CLI::Validator wholeCount() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            size_t used = 0;
+            try {
+                if (std::stoi(text, &used) >= 0 && used == text.size()) return "";
+            } catch (const std::exception&) {
+            }
+            return "expected a whole number from 0 to 2147483647, got '" + text + "'";
+        },
+        "0 or more");
+}
 
 }  // namespace
 
@@ -129,7 +131,7 @@ CLI::App* addSimCommand(CLI::App& app, SimOptions& o) {
         "sim", "play missions headless with the playtest bot; a CSV and a plot (docs/bot.md)");
     sim->add_option("--missions", o.missions, "missions A-B (or one, A)")->capture_default_str();
     sim->add_flag("--hard", o.hard, "hard mode");
-    sim->add_option("--coins", o.coins, "coins the profile starts with")->check(kCount);
+    sim->add_option("--coins", o.coins, "coins the profile starts with")->check(wholeCount());
     sim->add_option("--seed", o.seeds, "seed, or seeds joined by commas (one run each)")
         ->capture_default_str();
     sim->add_option("--policy", o.policies, "policy file, or files joined by commas");
@@ -147,7 +149,7 @@ CLI::App* addSimCommand(CLI::App& app, SimOptions& o) {
                     "compare.csv (0: none)")
         ->type_name("K")
         ->capture_default_str()
-        ->check(kCount);
+        ->check(wholeCount());
     return sim;
 }
 
