@@ -6,8 +6,12 @@ the bot's plots and rows into docs/ (docs/campaign.md, "Balance"):
 
 The bot (`hillhold sim`, docs/bot.md) plays content/ as it is, through its menu, its shop
 window, its challenge window and the lesson pages of the first missions. Its player is
-tools/campaign/campaign.policy. Writes docs/campaign-bot-{normal,hard}.{png,csv} and prints
-what report.py finds against the campaign's goals.
+tools/campaign/campaign.policy. Writes docs/campaign-bot-{normal,hard}.{png,csv} and
+docs/campaign-bot-compare.csv and prints what report.py finds against the campaign's goals.
+
+Two comparisons of the modes: the hard-mode run as a player meets it (after the campaign, with
+the coins it left), and, before each mission of the normal run, the normal run's player playing
+that mission COMPARE_HARD times in each mode (`hillhold sim --compare-hard`).
 """
 
 import argparse
@@ -20,6 +24,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 DOCS = os.path.join(ROOT, "docs")
+COMPARE_HARD = 3  # battles a mode before each mission of the normal run, from its profile
 
 
 def main():
@@ -32,16 +37,18 @@ def main():
     outs = {mode: os.path.join(args.out, mode) for mode in ("normal", "hard")}
     # Hard mode comes after the campaign and keeps its coins (the upgrades go): the hard run
     # starts with what the normal run left.
-    coins = play(args, outs["normal"])
+    coins = play(args, outs["normal"], ["--compare-hard", str(COMPARE_HARD)])
     play(args, outs["hard"], ["--hard", "--coins", str(coins)])
     for mode, out in outs.items():
         for ext in ("png", "csv"):
             shutil.copyfile(os.path.join(out, "sim." + ext),
                             os.path.join(args.docs, f"campaign-bot-{mode}.{ext}"))
+    compare = os.path.join(outs["normal"], "compare.csv")
+    shutil.copyfile(compare, os.path.join(args.docs, "campaign-bot-compare.csv"))
     print(f"normal: {coins} coins left, which the hard-mode run starts with")
     subprocess.run([sys.executable, os.path.join(HERE, "report.py"),
                     os.path.join(outs["normal"], "sim.csv"),
-                    os.path.join(outs["hard"], "sim.csv")], check=True)
+                    os.path.join(outs["hard"], "sim.csv"), "--compare", compare], check=True)
 
 
 def play(args, out, extra=()):

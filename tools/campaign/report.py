@@ -2,7 +2,10 @@
 """Reads the bot's campaign runs (the sim.csv of a normal and of a hard-mode run), checks them
 against the campaign's goals (the plots are the runner's own PNGs).
 
-    python3 tools/campaign/report.py NORMAL/sim.csv HARD/sim.csv
+    python3 tools/campaign/report.py NORMAL/sim.csv HARD/sim.csv [--compare NORMAL/compare.csv]
+
+With --compare, the battles `hillhold sim --compare-hard K` played before each mission of the
+normal run, the same player in both modes, compare the modes mission by mission.
 """
 
 import argparse
@@ -89,14 +92,81 @@ def short(ms):
     return ", ".join(map(str, ms[:12])) + (f" (+{len(ms) - 12})" if len(ms) > 12 else "")
 
 
+def read_compare(path):
+    """mission -> {"normal": [damage, ...], "hard": [...]}, a lost battle counting 100"""
+    out = {}
+    with open(path, newline="") as f:
+        rows = csv.DictReader(f)
+        needed = {"mission", "mode", "result", "castle_damage_percent"}
+        missing = needed - set(rows.fieldnames or [])
+        if missing:
+            sys.exit(f"{path}:1: not a compare.csv: no column {', '.join(sorted(missing))}")
+        for r in rows:
+            where = f"{path}:{rows.line_num}"
+            if r["mode"] not in ("normal", "hard") or r["result"] not in ("won", "lost"):
+                sys.exit(f"{where}: mode must be normal or hard and result won or lost, got "
+                         f"{r['mode']!r} and {r['result']!r}")
+            try:
+                m, damage = int(r["mission"]), float(r["castle_damage_percent"])
+            except ValueError:
+                sys.exit(f"{where}: mission and castle_damage_percent must be numbers")
+            modes = out.setdefault(m, {"normal": [], "hard": []})
+            modes[r["mode"]].append(100.0 if r["result"] == "lost" else damage)
+    for m, modes in out.items():
+        if not modes["normal"] or not modes["hard"]:
+            sys.exit(f"{path}: mission {m} was played in one mode only")
+    return out
+
+
+def compare_findings(compare):
+    """The same player in both modes: hard mode is harder on a mission when its mean castle
+    damage is higher."""
+    means = {m: (mean(v["normal"]), mean(v["hard"])) for m, v in sorted(compare.items())}
+    k = max(max(len(v["normal"]), len(v["hard"])) for v in compare.values())
+    lines = [f"the same player in both modes ({k} battles a mode before each mission of the "
+             "normal run), mean castle damage normal/hard, a lost battle counting 100:"]
+    ms = list(means)
+    for i in range(0, len(ms), 10):
+        part = ms[i:i + 10]
+        lines.append(f"  {part[0]}-{part[-1]}: " + " ".join(
+            f"{m}:{means[m][0]:.1f}/{means[m][1]:.1f}" for m in part))
+    harder = [m for m, (n, h) in means.items() if round(h, 6) > round(n, 6)]
+    equal = [m for m, (n, h) in means.items() if round(h, 6) == round(n, 6)]
+    easier = [m for m, (n, h) in means.items() if round(h, 6) < round(n, 6)]
+    untouched = [m for m in equal if means[m] == (0, 0)]
+    others = [m for m in equal if m not in untouched]
+    lines.append(f"hard mode harder on {len(harder)} of {len(means)} missions")
+    lines.append(f"equal on {len(equal)}: untouched in both {full(untouched)}"
+                 + (f"; else {full(others)}" if others else ""))
+    lines.append(f"easier on {len(easier)}: {full(easier)}")
+    stretches = []
+    for lo in range(1, max(ms) + 1, 10):
+        part = [m for m in ms if lo <= m < lo + 10]
+        if part:
+            n = mean([d for m in part for d in compare[m]["normal"]])
+            h = mean([d for m in part for d in compare[m]["hard"]])
+            stretches.append(f"{part[0]}-{part[-1]} {n:.1f}/{h:.1f}"
+                             + ("" if h > n else " (not harder)"))
+    lines.append("by ten missions, normal/hard: " + ", ".join(stretches))
+    return lines
+
+
+def full(ms):
+    return ", ".join(map(str, ms)) if ms else "none"
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("normal")
     ap.add_argument("hard")
+    ap.add_argument("--compare", help="the normal run's compare.csv (hillhold sim --compare-hard)")
     args = ap.parse_args()
     normal, hard = read(args.normal), read(args.hard)
     for line in findings(normal, hard):
         print(line)
+    if args.compare:
+        for line in compare_findings(read_compare(args.compare)):
+            print(line)
 
 
 if __name__ == "__main__":

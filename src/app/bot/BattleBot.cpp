@@ -29,6 +29,7 @@ constexpr const char* kTroopClose = "HUD/TroopButtonHolder/CloseButton";
 constexpr const char* kPlayer = "Player";
 constexpr const char* kReloadBar = "Player/ReloadBar";
 constexpr const char* kCastle = "Castle";
+constexpr const char* kTroop = "Guard";  // the kind a troop's picture shows
 // A lesson page of the first missions holds the game until its Continue is pressed. The bot
 // reads it first: the game stands still only a second after the page shows, and a Continue
 // pressed before that leaves the game standing still with the page gone.
@@ -102,6 +103,7 @@ bool BattleBot::press(const std::string& path) {
 
 void BattleBot::think() {
     now_ = world_.time().unscaledTime;
+    watchTroops();
     if (endScreens() || readLesson()) return;
     if (const auto castle = screen_.object(kCastle)) castle_ = castle->world;
     enemies_ = screen_.sprites("Enemy");
@@ -111,6 +113,16 @@ void BattleBot::think() {
         !switchStance())
         shoot();
     for (const Seen& e : enemies_) sightings_[e.who->life()] = {e.who, e.world, now_};
+}
+
+// Troops are counted as they are seen, not as their buttons are pressed: a press can deploy
+// none (too little energy, a cooldown), and a press meant for another button can deploy one (the
+// open troop panel lies over its own opening button).
+void BattleBot::watchTroops() {
+    const std::vector<Seen> standing = screen_.sprites(kTroop);
+    for (const Seen& t : standing) troops_.try_emplace(t.who->life(), t.who);
+    troopsStanding_ = static_cast<int>(standing.size());
+    stats_.troopsSent = static_cast<int>(troops_.size());
 }
 
 bool BattleBot::endScreens() {
@@ -123,8 +135,7 @@ bool BattleBot::endScreens() {
         }
         if (screen_.button(kBackToMenu)) {
             stats_.castleDamage = 100 * (1 - screen_.bar(kLifeBar).value_or(1));
-            stats_.troopsLost =
-                stats_.troopsSent - static_cast<int>(screen_.number(kTroopsText).value_or(0));
+            stats_.troopsLost = stats_.troopsSent - troopsStanding_;
             press(kBackToMenu);
             stats_.won = stats_.over = true;
         }
@@ -240,7 +251,6 @@ bool BattleBot::sendTroop() {
         for (const char* path : kTroopButtons) {
             if (screen_.shown(std::string(path) + "/CoolDown")) continue;
             if (press(path)) {
-                ++stats_.troopsSent;
                 panel_ = Panel::None;
                 nextTroop_ = now_ + 1;
                 return true;

@@ -20,8 +20,8 @@ struct BattleStats {
     float castleDamage = 0;  // percent of the life bar lost
     int payout = 0;          // coins the win panel counted up, the advertisement's included
     int spellsCast = 0;
-    int troopsSent = 0;
-    int troopsLost = 0;  // sent and not on the HUD's troop count at the end
+    int troopsSent = 0;  // troops seen come onto the field, however they were sent
+    int troopsLost = 0;  // of those, the ones not on the field at the end; all of them on a loss
     int maxEnemies = 0;  // the most goblins drawn on the field at once
 };
 
@@ -53,6 +53,7 @@ class BattleBot {
     };
 
     void think();
+    void watchTroops();
     bool endScreens();
     bool readLesson();
     bool buyArcher();
@@ -76,6 +77,9 @@ class BattleBot {
     std::vector<Seen> enemies_;
     std::unordered_map<const engine::Life*, Sighting> sightings_;  // looked up only, never walked
     std::unordered_map<const engine::Life*, Presses> pickupPresses_;  // the same
+    // Every troop seen on the field, and how many are drawn standing now.
+    std::unordered_map<const engine::Life*, engine::Ref<const engine::GameObject>> troops_;
+    int troopsStanding_ = 0;
     engine::Vec2 castle_;
     long long frame_ = 0;
     double now_ = 0;

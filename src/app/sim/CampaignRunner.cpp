@@ -1,16 +1,14 @@
 #include "app/sim/CampaignRunner.hpp"
 
-#include <cstdio>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
 
-#include "app/bot/BattleBot.hpp"
 #include "app/bot/ChallengeBot.hpp"
 #include "app/bot/ScreenReader.hpp"
 #include "app/bot/ShopBot.hpp"
+#include "app/sim/BattleAttempt.hpp"
 #include "app/sim/MissionTable.hpp"
-#include "battle/GameplayController.hpp"
 #include "platform/scene/World.hpp"
 
 namespace sim {
@@ -20,11 +18,6 @@ namespace {
 constexpr long long kShopFrameLimit = 3000;
 constexpr int kMenuWait = 200;  // frames for the menu to come back after a won mission
 
-int profileValue(const Profile& p, const char* key) {
-    auto it = p.find(key);
-    return it == p.end() ? 0 : it->second;
-}
-
 // Each attempt its own seed, the same for the same run, mission and attempt.
 uint64_t attemptSeed(uint64_t seed, int mission, int attempt) {
     return seed * 1000003ull + static_cast<uint64_t>(mission) * 101ull +
@@ -32,21 +25,6 @@ uint64_t attemptSeed(uint64_t seed, int mission, int attempt) {
 }
 
 }  // namespace
-
-std::string csvHeader() {
-    return "mission,attempt,result,game_seconds,castle_damage_percent,enemies_killed,"
-           "coins_earned,coins_spent,upgrades_bought,spells_cast,troops_lost,"
-           "max_enemies_alive,boss";
-}
-
-std::string csvRow(const MissionRow& r) {
-    char line[256];
-    std::snprintf(line, sizeof line, "%d,%d,%s,%.2f,%.1f,%d,%d,%d,%d,%d,%d,%d,%d", r.mission,
-                  r.attempt, r.won ? "won" : "lost", r.gameSeconds,
-                  static_cast<double>(r.castleDamage), r.enemiesKilled, r.coinsEarned, r.coinsSpent,
-                  r.upgradesBought, r.spellsCast, r.troopsLost, r.maxEnemies, r.boss ? 1 : 0);
-    return line;
-}
 
 CampaignRunner::CampaignRunner(const MissionTable& missions, const bot::BotPolicy& policy,
                                Options options)
@@ -59,6 +37,10 @@ CampaignRunner::CampaignRunner(const MissionTable& missions, const bot::BotPolic
     battleContent_.load(missions_.battleContent());
     const std::string shop = missions_.shopContent();
     if (!shop.empty() && shop != missions_.battleContent()) shopContent_.load(shop);
+    if (options_.compareHard > 0)
+        comparison_ = std::make_unique<ModeComparison>(
+            battleContent_, missions_, policy_, options_.compareHard, options_.seed,
+            BattleAttempt::Timing{options_.frameTime, options_.missionLimit});
 }
 
 const engine::ContentLibrary& CampaignRunner::shopLibrary() const {
@@ -66,42 +48,12 @@ const engine::ContentLibrary& CampaignRunner::shopLibrary() const {
 }
 
 MissionRow CampaignRunner::battle(int mission, int attempt) {
-    const uint64_t seed = attemptSeed(options_.seed, mission, attempt);
-    Session s(battleContent_, seed, profile_);
-    // The test advertisement plays to its end, as a player watching it would.
-    s.line("ads ready rewardedVideo true");
-    s.line("ads outcome finished");
-    s.line("dt " + std::to_string(options_.frameTime));
-    missions_.enter(s, mission);
-
-    bot::BattleBot player(s.world(), policy_);
-    long long frames = 0;
-    const auto limit = static_cast<long long>(options_.missionLimit / options_.frameTime);
-    // What the mission table says, read from the mission itself (the runner is no player).
-    const auto* battle = s.world().findFirst<hillhold::GameplayController>();
-    const bool boss = battle && battle->BossRound;
-    for (; !player.done() && frames < limit; ++frames) {
-        player.beforeFrame();
-        s.frame(options_.frameTime);
-    }
-    // The win panel's back button loads the menu, which adds the payout and saves.
-    for (int i = 0; i < 3; ++i) s.frame(options_.frameTime);
-
-    const Profile after = s.profile();
-    const bot::BattleStats& seen = player.stats();
-    MissionRow row;
-    row.mission = mission;
+    BattleAttempt a(battleContent_, profile_, attemptSeed(options_.seed, mission, attempt),
+                    {options_.frameTime, options_.missionLimit});
+    MissionRow row = a.play(missions_, policy_, mission);
     row.attempt = attempt;
-    row.won = seen.won;
-    row.gameSeconds = static_cast<double>(frames) * options_.frameTime;
-    row.castleDamage = seen.over ? seen.castleDamage : 100;
-    row.enemiesKilled = profileValue(after, "TotalKills") - profileValue(profile_, "TotalKills");
-    row.coinsEarned = profileValue(after, "Money") - profileValue(profile_, "Money");
-    row.spellsCast = seen.spellsCast;
-    row.troopsLost = seen.troopsLost;
-    row.maxEnemies = seen.maxEnemies;
-    row.boss = boss;
-    profile_ = after;
+    Session& s = a.session();
+    profile_ = s.profile();
     shop(row, s);
 
     if (!options_.replayDir.empty()) {
@@ -115,6 +67,10 @@ MissionRow CampaignRunner::battle(int mission, int attempt) {
 
 int CampaignRunner::coins() const {
     return profileValue(profile_, "Money");
+}
+
+std::vector<ModeComparison::Row> CampaignRunner::comparisonRows() const {
+    return comparison_ ? comparison_->rows() : std::vector<ModeComparison::Row>{};
 }
 
 bool CampaignRunner::backInMenu(Session& s) {
@@ -167,6 +123,12 @@ void CampaignRunner::shop(MissionRow& row, Session& battle) {
 std::vector<MissionRow> CampaignRunner::run(std::ostream* progress) {
     std::vector<MissionRow> rows;
     for (int m = options_.first; m <= options_.last; ++m) {
+        if (comparison_) {
+            if (progress)
+                *progress << "\rmission " << m << " of " << options_.first << "-" << options_.last
+                          << ", both modes " << comparison_->times() << " times   " << std::flush;
+            comparison_->play(m, profile_);
+        }
         bool won = false;
         for (int attempt = 1; attempt <= 1 + policy_.retries && !won; ++attempt) {
             if (progress)

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/bot/BotPolicy.hpp"
+#include "app/sim/MissionRow.hpp"
+#include "app/sim/ModeComparison.hpp"
 #include "app/sim/Session.hpp"
 #include "platform/content/ContentLibrary.hpp"
 
@@ -13,31 +16,12 @@ namespace sim {
 
 class MissionTable;
 
-// One attempt at one mission: a row of the runner's CSV.
-struct MissionRow {
-    int mission = 0;
-    int attempt = 0;
-    bool won = false;
-    double gameSeconds = 0;
-    float castleDamage = 0;  // percent of the castle's life bar
-    int enemiesKilled = 0;
-    int coinsEarned = 0;
-    int coinsSpent = 0;      // in the shop visit after this attempt
-    int upgradesBought = 0;  // the same
-    int spellsCast = 0;
-    int troopsLost = 0;
-    int maxEnemies = 0;
-    bool boss = false;  // a boss mission
-};
-
-// The CSV's header and one row, as the runner writes them.
-std::string csvHeader();
-std::string csvRow(const MissionRow& row);
-
 // Plays missions first to last with the bot (docs/bot.md), carrying the profile from one to the
 // next as a player's would: a lost mission is tried again up to the policy's retries, and the
 // shop is visited after every attempt. The run ends at the last mission or at one it could not
-// win. Every session of a run plays on the content read once, at its start.
+// win. Every session of a run plays on the content read once, at its start. With compareHard
+// K, each mission is first played K times in each mode from a copy of the profile
+// (ModeComparison), which leaves the run as it would be without.
 class CampaignRunner {
   public:
     struct Options {
@@ -48,6 +32,7 @@ class CampaignRunner {
         std::string replayDir;  // a replay per battle attempt here; empty: none
         double frameTime = 0.02;
         double missionLimit = 1200;  // game seconds before an attempt counts as lost
+        int compareHard = 0;         // battles per mode before each mission; 0: none
     };
 
     // Throws engine::ContentError for faulty content.
@@ -58,6 +43,8 @@ class CampaignRunner {
     std::vector<MissionRow> run(std::ostream* progress);
     // The profile's coins as the run left them.
     int coins() const;
+    // The comparison's battles; none without compareHard.
+    std::vector<ModeComparison::Row> comparisonRows() const;
 
   private:
     MissionRow battle(int mission, int attempt);
@@ -71,6 +58,7 @@ class CampaignRunner {
     Profile profile_;
     engine::ContentLibrary battleContent_;
     engine::ContentLibrary shopContent_;  // loaded only when it is another folder
+    std::unique_ptr<ModeComparison> comparison_;
 };
 
 }  // namespace sim

@@ -66,9 +66,7 @@ void ContentMissions::enter(Session& session, int mission) const {
     for (const char* note : kNotes) finger.press(note, 1);
 
     // The player knows which mission comes next; Play leads there, the level map elsewhere.
-    const Profile profile = session.profile();
-    const auto done = profile.find("LevelCompleted");
-    const int completed = done == profile.end() ? 0 : done->second;
+    const int completed = profileValue(session.profile(), "LevelCompleted");
     bool pressed = false;
     if (mission == completed + 1) {
         pressed = finger.press("UI/StartButton");

@@ -8,6 +8,11 @@
 
 namespace sim {
 
+int profileValue(const Profile& profile, std::string_view key) {
+    auto it = profile.find(key);
+    return it == profile.end() ? 0 : it->second;
+}
+
 Session::Session(uint64_t seed) : console_(std::make_unique<console::ScriptConsole>(log_, seed)) {}
 
 Session::Session(const std::string& contentDir, uint64_t seed, const Profile& profile)

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "app/console/ScriptConsole.hpp"
 #include "app/replay/SessionRecorder.hpp"
@@ -17,6 +18,8 @@ namespace sim {
 
 // The player's profile as the settings store keeps it, carried from session to session.
 using Profile = std::map<std::string, int, std::less<>>;
+// A profile's value, 0 when it has none (as the game reads a missing key).
+int profileValue(const Profile& profile, std::string_view key);
 
 // One headless session of the game (a mission, or a visit to the shop) on the console's world,
 // recorded as it goes: every console line it is given and every frame it steps end up in its

@@ -52,6 +52,17 @@ bool parseRange(const std::string& text, int& first, int& last) {
     return first >= 1 && last >= first;
 }
 
+template <class Row>
+bool writeCsv(const std::string& path, const std::string& header, const std::vector<Row>& rows,
+              std::string (*line)(const Row&), std::ostream& err) {
+    std::ofstream file(path);
+    file << header << "\n";
+    for (const Row& r : rows) file << line(r) << "\n";
+    file.close();
+    if (!file) err << "cannot write " << path << "\n";
+    return static_cast<bool>(file);
+}
+
 // Plays one run and writes its CSV, plot and replays. 0 played, 2 could not.
 int playRun(const Run& run, const SimOptions& o, const MissionTable& missions, int first, int last,
             bool showProgress, std::ostream& out, std::ostream& err) {
@@ -65,6 +76,7 @@ int playRun(const Run& run, const SimOptions& o, const MissionTable& missions, i
         options.hard = o.hard;
         options.coins = o.coins;
         options.seed = run.seed;
+        options.compareHard = o.compareHard;
         if (o.replays) {
             // Only this run's replays: an earlier run's longer retry list must not linger.
             options.replayDir = (fs::path(run.dir) / "replays").string();
@@ -74,14 +86,11 @@ int playRun(const Run& run, const SimOptions& o, const MissionTable& missions, i
         const std::vector<MissionRow> rows = runner.run(showProgress ? &err : nullptr);
 
         const std::string csv = (fs::path(run.dir) / "sim.csv").string();
-        std::ofstream file(csv);
-        file << csvHeader() << "\n";
-        for (const MissionRow& r : rows) file << csvRow(r) << "\n";
-        file.close();
-        if (!file) {
-            err << "cannot write " << csv << "\n";
+        if (!writeCsv(csv, csvHeader(), rows, csvRow, err)) return 2;
+        const std::string compare = (fs::path(run.dir) / "compare.csv").string();
+        if (o.compareHard > 0 && !writeCsv(compare, ModeComparison::csvHeader(),
+                                           runner.comparisonRows(), ModeComparison::csvRow, err))
             return 2;
-        }
         const std::string png = (fs::path(run.dir) / "sim.png").string();
         const std::string plotted =
             plotCsv(csv, png, "Hillhold bot, " + run.name + (o.hard ? ", hard mode" : ""));
@@ -89,6 +98,7 @@ int playRun(const Run& run, const SimOptions& o, const MissionTable& missions, i
         for (const MissionRow& r : rows) wins += r.won ? 1 : 0;
         out << run.name << ": " << rows.size() << " attempts, " << wins << " won, "
             << runner.coins() << " coins left; " << csv;
+        if (o.compareHard > 0) out << ", " << compare;
         if (plotted.empty())
             out << ", " << png << "\n";
         else
@@ -100,6 +110,20 @@ int playRun(const Run& run, const SimOptions& o, const MissionTable& missions, i
     }
 }
 
+// A count of 0 or more. CLI11's own range check prints its range as a double of 300 digits.
+CLI::Validator wholeCount() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            size_t used = 0;
+            try {
+                if (std::stoi(text, &used) >= 0 && used == text.size()) return "";
+            } catch (const std::exception&) {
+            }
+            return "expected a whole number from 0 to 2147483647, got '" + text + "'";
+        },
+        "0 or more");
+}
+
 }  // namespace
 
 CLI::App* addSimCommand(CLI::App& app, SimOptions& o) {
@@ -107,8 +131,7 @@ CLI::App* addSimCommand(CLI::App& app, SimOptions& o) {
         "sim", "play missions headless with the playtest bot; a CSV and a plot (docs/bot.md)");
     sim->add_option("--missions", o.missions, "missions A-B (or one, A)")->capture_default_str();
     sim->add_flag("--hard", o.hard, "hard mode");
-    sim->add_option("--coins", o.coins, "coins the profile starts with")
-        ->check(CLI::NonNegativeNumber);
+    sim->add_option("--coins", o.coins, "coins the profile starts with")->check(wholeCount());
     sim->add_option("--seed", o.seeds, "seed, or seeds joined by commas (one run each)")
         ->capture_default_str();
     sim->add_option("--policy", o.policies, "policy file, or files joined by commas");
@@ -120,6 +143,13 @@ CLI::App* addSimCommand(CLI::App& app, SimOptions& o) {
     sim->add_option("--shop-content", o.shopContent,
                     "a separate shop fixture (default tests/fixtures/shop)");
     sim->add_flag("!--no-replays", o.replays, "write no replays");
+    sim->add_option("--compare-hard", o.compareHard,
+                    "before each mission, play it K times in normal and K times in hard mode, "
+                    "each from a copy of the run's profile thrown away after; the rows in "
+                    "compare.csv (0: none)")
+        ->type_name("K")
+        ->capture_default_str()
+        ->check(wholeCount());
     return sim;
 }
 
@@ -128,6 +158,15 @@ int runSim(const SimOptions& o, const std::string& sourceTree, std::ostream& out
     int first = 0, last = 0;
     if (!parseRange(o.missions, first, last)) {
         err << "--missions: expected A-B with 1 <= A <= B, got '" << o.missions << "'\n";
+        return 2;
+    }
+    if (o.compareHard < 0) {
+        err << "--compare-hard: expected 0 or more battles per mode, got " << o.compareHard << "\n";
+        return 2;
+    }
+    if (o.compareHard > 0 && o.hard) {
+        err << "--compare-hard: compares hard mode with a normal run's player, so it cannot be "
+               "used with --hard\n";
         return 2;
     }
     const fs::path fixtures = fs::path(sourceTree) / "tests" / "fixtures";

@@ -8,7 +8,7 @@ namespace sim {
 
 namespace {
 
-// Columns of the CSV (CampaignRunner's csvHeader): 1 mission, 2 attempt, 3 result,
+// Columns of the CSV (csvHeader, MissionRow.hpp): 1 mission, 2 attempt, 3 result,
 // 5 castle damage, 7 coins earned, 13 boss. An attempt after the first sits a little to the
 // right of its mission.
 constexpr const char* kScript = R"gp(set datafile separator ","

@@ -174,6 +174,57 @@ TEST_F(SimRun, RunsSideBySideComeOutAsRunsOneByOne) {
     }
 }
 
+TEST_F(SimRun, TheHardModeComparisonLeavesTheRunAsItWasAndPlaysBothModesFromItsProfile) {
+    // The policy shops after each attempt, so mission 2's profile is not the one of mission 1.
+    sim::SimOptions o;
+    o.missions = "1-2";
+    o.policies = sourceTree() + "/tests/fixtures/bot/balanced.policy";
+    o.outDir = (out_ / "plain").string();
+    ASSERT_EQ(run(o), 0) << err.str();
+    const std::string plainLog = log.str();
+    log.str("");
+    o.compareHard = 2;
+    o.outDir = (out_ / "compared").string();
+    ASSERT_EQ(run(o), 0) << err.str();
+
+    EXPECT_EQ(readFile(out_ / "compared" / "sim.csv"), readFile(out_ / "plain" / "sim.csv"));
+    int replays = 0;
+    for (const auto& e : fs::directory_iterator(out_ / "plain" / "replays")) {
+        ++replays;
+        EXPECT_EQ(readFile(out_ / "compared" / "replays" / e.path().filename()), readFile(e.path()))
+            << e.path().filename();
+    }
+    EXPECT_EQ(replays, 2);
+    const auto coinsLeft = [](const std::string& line) {
+        return line.substr(0, line.find(';'));  // the paths after it differ
+    };
+    EXPECT_EQ(coinsLeft(log.str()), coinsLeft(plainLog));
+    EXPECT_FALSE(fs::exists(out_ / "plain" / "compare.csv"));
+
+    const auto rows = readCsv(out_ / "compared" / "compare.csv");
+    ASSERT_EQ(rows.size(), 9u);
+    std::vector<std::string> header = {"mission", "mode", "k"};
+    header.insert(header.end(), kColumns.begin() + 2, kColumns.end());
+    EXPECT_EQ(rows[0], header);
+    const auto runRows = readCsv(out_ / "compared" / "sim.csv");
+    for (size_t i = 1; i < rows.size(); ++i) {
+        const auto& r = rows[i];
+        ASSERT_EQ(r.size(), header.size()) << "row " << i;
+        const int mission = static_cast<int>(i - 1) / 4 + 1;
+        const bool hard = (i - 1) % 4 >= 2;
+        EXPECT_EQ(std::vector<std::string>(r.begin(), r.begin() + 4),
+                  (std::vector<std::string>{std::to_string(mission), hard ? "hard" : "normal",
+                                            std::to_string((i - 1) % 2 + 1), "won"}))
+            << "row " << i;
+        EXPECT_EQ(r[8] + r[9], "00") << "no shop visit, row " << i;
+        EXPECT_EQ(r.back(), runRows[static_cast<size_t>(mission)].back()) << "boss, row " << i;
+        // Hard mode's win bonus is a fifth larger: proof that it was played in hard mode.
+        if (hard) {
+            EXPECT_GT(std::stoi(r[7]), std::stoi(rows[i - 2][7])) << "row " << i;
+        }
+    }
+}
+
 TEST_F(SimRun, RefusesBadOptionsSayingWhich) {
     struct Case {
         std::string missions, seeds, policy, says;
@@ -192,6 +243,25 @@ TEST_F(SimRun, RefusesBadOptionsSayingWhich) {
         EXPECT_EQ(run(o), 2) << c.missions << " " << c.seeds;
         EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
     }
+}
+
+TEST_F(SimRun, RefusesTheHardModeComparisonInAHardModeRunOrBelowNone) {
+    struct Case {
+        bool hard;
+        int compare;
+        std::string says;
+    };
+    for (const Case& c :
+         {Case{true, 3, "cannot be used with --hard"}, Case{false, -1, "expected 0 or more"}}) {
+        sim::SimOptions o;
+        o.hard = c.hard;
+        o.compareHard = c.compare;
+        err.str("");
+        EXPECT_EQ(run(o), 2) << c.says;
+        EXPECT_NE(err.str().find("--compare-hard: "), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+    }
+    EXPECT_FALSE(fs::exists(out_ / "sim.csv"));
 }
 
 }  // namespace
