@@ -53,8 +53,8 @@ RANK_STARTS = list(range(1, MISSIONS + 1, RANK_EVERY))
 # in between. It follows what the player's upgrades hold by then (balanced with the playtest
 # bot, docs/campaign.md): steep while the turret's arrow outclasses the first kinds, easing as
 # brutes, shamans, bombers and riders fill the packs, steep again while the towers top out.
-# From mission 51 it has a point at every rank, where the bot's upgrades come in steps: the
-# crossbow's fourth level by mission 81 and its fifth by 91.
+# From mission 51 it has a point at every rank: there the bot's upgrades come in steps larger
+# than the curve's (its crossbow goes from the third level to the fifth between 79 and 90).
 TOUGHNESS = [(1, 1.0), (6, 1.86), (11, 8.6), (16, 8.4), (21, 5.0), (31, 2.57), (41, 2.45),
              (51, 2.6), (56, 2.5), (61, 2.6), (66, 2.5), (71, 2.4), (76, 2.55), (81, 3.7),
              (86, 3.6), (91, 4.7), (96, 5.5), (101, 5.0), (106, 5.0), (111, 5.0), (116, 4.65),
