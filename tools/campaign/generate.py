@@ -84,7 +84,7 @@ def manifest(rows):
 
 def outputs():
     rows = table.rows()
-    bad = [p for r in rows for p in table.problems(r)]
+    bad = table.knob_problems() + [p for r in rows for p in table.problems(r)]
     if bad:
         sys.exit("campaign: " + "; ".join(bad))
     files = {}

@@ -197,6 +197,29 @@ def button_hub():
     return node("ButtonHub", (0, 0), (10, 10), {"type": "ButtonController", **fields})
 
 
+# The coin, goblin and troop counters stand in a column under the pause button, over the
+# castle's left tower: the row under the bars would hide the archer's reload bar, a tower on the
+# first build point (the tallest reach 3.2 units above it) and the goblins on the top road.
+COUNTERS = [("CoinPlate", "CoinCounter", "CoinCounter", None),
+            ("EnemyPlate", "EnemyText", "KillCounter", None),
+            ("TroopPlate", "TroopsText", "KillCounter", [0.7, 0.85, 1, 1])]
+COUNTER_COLUMN = (-877, 380)  # the top plate's centre; the archer's platform starts at x -794
+COUNTER_SIZE = (160, 48)  # half the plates' art, which keeps its proportions
+COUNTER_STEP = 56
+
+
+def counter_stack():
+    x, y = COUNTER_COLUMN
+    w, h = COUNTER_SIZE
+    out = []
+    for i, (plate, name, art, color) in enumerate(COUNTERS):
+        at_y = y - i * COUNTER_STEP
+        # The number sits on the plate's inlay, right of its medallion.
+        out += [node(plate, (x, at_y), (w, h), image(art, color)),
+                label(name, "0", (x + w // 8, at_y), (w * 5 // 8, h * 3 // 4), 28)]
+    return out
+
+
 def hud(next_scene):
     """The HUD; the win panel's way on leads to scene next_scene."""
     kids = []
@@ -208,12 +231,9 @@ def hud(next_scene):
              active=False),
         node("EnergyPlate", (780, 385), (320, 96), image("EnergyCounter")),
         label("PercentageText", "", (820, 385), (200, 70), 40),
-        node("CoinPlate", (-780, 385), (320, 96), image("CoinCounter")),
-        label("CoinCounter", "0", (-740, 385), (200, 70), 40),
-        node("EnemyPlate", (-440, 385), (320, 96), image("KillCounter")),
-        label("EnemyText", "0", (-400, 385), (200, 70), 40),
-        node("TroopPlate", (-100, 385), (320, 96), image("KillCounter", [0.7, 0.85, 1, 1])),
-        label("TroopsText", "0", (-60, 385), (200, 70), 40),
+    ]
+    kids += counter_stack()
+    kids += [
         button("PauseButton", "PauseButton", (-885, 475), (130, 130),
                [f"{BATTLE}:GameplayController.Pause"]),
         button("PlayerButton", "BuyArcher", (-860, -440), (150, 150),
@@ -228,8 +248,9 @@ def hud(next_scene):
                [f"{BATTLE}:GameplayController.attackButton"]),
         button("DefendButton", "StanceDefend", (-375, -440), (160, 160),
                [f"{BATTLE}:GameplayController.attackButton"], active=False),
-        # Clear of the panels, which open over the bottom row.
-        button("CancelButton", "PanelClose", (130, -440), (120, 120),
+        # Clear of the panels, which open over the bottom row, and of the build points along
+        # the bottom, which a player presses while it shows.
+        button("CancelButton", "PanelClose", (460, -440), (120, 120),
                [f"{BATTLE}:GameplayController.CancelBuy"], active=False),
         button_hub(),
         tower_panel(),

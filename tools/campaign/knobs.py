@@ -53,11 +53,21 @@ RANK_STARTS = list(range(1, MISSIONS + 1, RANK_EVERY))
 # in between. It follows what the player's upgrades hold by then (balanced with the playtest
 # bot, docs/campaign.md): steep while the turret's arrow outclasses the first kinds, easing as
 # brutes, shamans, bombers and riders fill the packs, steep again while the towers top out.
-TOUGHNESS = [(1, 1.0), (6, 1.86), (11, 7.0), (16, 8.0), (21, 5.0), (31, 2.57), (41, 2.22),
-             (56, 2.5), (71, 2.25), (76, 2.5), (96, 5.4), (121, 4.8)]
+# From mission 51 it has a point at every rank: there the bot's upgrades come in steps larger
+# than the curve's (its crossbow goes from the third level to the fifth between 79 and 90).
+TOUGHNESS = [(1, 1.0), (6, 1.86), (11, 8.6), (16, 8.4), (21, 5.0), (31, 2.57), (41, 2.45),
+             (51, 2.6), (56, 2.5), (61, 2.7), (66, 2.6), (71, 2.4), (76, 2.6), (81, 3.7),
+             (86, 3.7), (91, 5.05), (96, 5.5), (101, 5.05), (106, 5.05), (111, 5.0), (116, 4.65),
+             (121, 4.95)]
 # Bosses are as many times tougher again as this curve says (the same form): weaker than the
 # goblins' curve while the towers are young, growing once the towers have topped out.
 BOSS_TOUGHNESS = [(1, 0.729), (70, 0.729), (125, 1.4)]
+# And each boss mission's boss as many times again as this says (1 where it is missing): a boss
+# must outlast the defence of its mission to the gate to be the spike it is meant to be, and
+# the defence grows in steps the curves do not follow. A rank's boss template serves every boss
+# mission of that rank; with RANK_EVERY 5 and BOSS_EVERY 10 each has a rank of its own.
+BOSS_SPIKE = {10: 1.8, 50: 1.5, 70: 2.0, 80: 2.4, 90: 7.0, 100: 1.5, 110: 1.8, 120: 2.0,
+              125: 1.8}
 RANK_DAMAGE = 1.04
 RANK_SPEED = 0.02
 RANK_TINT = [0.0075, 0.019, 0.019]  # less red, green, blue a rank

@@ -64,10 +64,25 @@ def toughness(mission, points=None):
     return points[-1][1]
 
 
+def rank_missions(rank):
+    """The missions whose kinds come at this rank."""
+    start = knobs.RANK_STARTS[rank - 1]
+    end = knobs.RANK_STARTS[rank] if rank < len(knobs.RANK_STARTS) else knobs.MISSIONS + 1
+    return range(start, end)
+
+
+def boss_spike(rank):
+    """The boss of a boss mission of this rank: how many times tougher again it comes."""
+    spikes = [knobs.BOSS_SPIKE[m] for m in rank_missions(rank) if m in knobs.BOSS_SPIKE]
+    return max(spikes, default=1.0)
+
+
 def hp_factor(rank, boss=False):
     """How many times its first rank's hit points a kind has at this rank."""
     start = knobs.RANK_STARTS[rank - 1]
-    return toughness(start) * (toughness(start, knobs.BOSS_TOUGHNESS) if boss else 1)
+    if not boss:
+        return toughness(start)
+    return toughness(start) * toughness(start, knobs.BOSS_TOUGHNESS) * boss_spike(rank)
 
 
 def ranked(kind, rank):
@@ -94,8 +109,7 @@ def every_template():
     out = []
     for kind in ALL:
         for rank in range(1, len(knobs.RANK_STARTS) + 1):
-            last = knobs.RANK_STARTS[rank] - 1 if rank < len(knobs.RANK_STARTS) else knobs.MISSIONS
-            if last >= kind.first:
+            if rank_missions(rank)[-1] >= kind.first:
                 out.append((ranked(kind, rank), rank))
     return out
 

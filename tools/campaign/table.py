@@ -105,6 +105,14 @@ def rows():
     return out
 
 
+def knob_problems():
+    """Knobs that would be silently ignored."""
+    return [f"BOSS_SPIKE: mission {m} is no boss mission" for m in knobs.BOSS_SPIKE
+            if not 1 <= m <= knobs.MISSIONS or not is_boss_mission(m)] + [
+        f"BOSS_SPIKE: mission {m}'s factor {f} is not above 0"
+        for m, f in knobs.BOSS_SPIKE.items() if f <= 0]
+
+
 def problems(row):
     """What the spawner cannot run; the game's content check says the same at load."""
     out = []
