@@ -26,7 +26,7 @@ class SceneManager : public System {
     explicit SceneManager(World& world);
     ~SceneManager() override;
 
-    // After the draw (and the other systems' frameEnd): a frame shows the scene that ran it.
+    // After the draw, so a frame shows the scene that ran it; before the settings store saves.
     int order() const override;
     void setContent(const ContentLibrary& content);
     const ContentLibrary* content() const { return content_; }
