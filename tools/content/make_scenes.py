@@ -52,10 +52,10 @@ def loader(ui, extra=None):
     return c
 
 
-def caption_button(name, box, parent, sprite, calls, words, size_, left=0, color=WHITE, **kw):
+def caption_button(name, box, parent, sprite, calls, words, size_, left=0, color=WHITE, right=10, **kw):
     w, h = size(box)
     return button(name, box, parent, sprite, calls,
-                  [text("Caption", (left, 0, w - left - 10, h), (w, h), words, size_, color)] +
+                  [text("Caption", (left, 0, w - left - right, h), (w, h), words, size_, color)] +
                   list(kw.pop("children", [])), **kw)
 
 
@@ -155,9 +155,12 @@ def window(name, title, children, close=None, box=(160, 130, 1600, 920), active=
         button("CloseButton", (x + w - 120, y - 40, 150, 150), SCREEN, "ButtonClose", close)])
 
 
-def round_button(name, x, y, sprite, calls, label, children=(), color=WHITE):
-    return [button(name, (x, y, 150, 150), SCREEN, sprite, calls, list(children)),
-            text(name + "Label", (x - 40, y + 150, 230, 50), SCREEN, label, 36, color)]
+def round_button(name, x, y, sprite, calls, label, children=(), shadow=False):
+    """A round button with its label below; a shadowed label reads on any sky."""
+    box = (x - 40, y + 150, 230, 50)
+    under = [text(name + "LabelShadow", (box[0] + 3, box[1] + 3) + box[2:], SCREEN, label, 36, BROWN)]
+    return ([button(name, (x, y, 150, 150), SCREEN, sprite, calls, list(children))] +
+            (under if shadow else []) + [text(name + "Label", box, SCREEN, label, 36, WHITE)])
 
 
 def tap_to_close(name, box, sprite, lines, size_, text_box, also=(), active=False, where=UI):
@@ -192,22 +195,22 @@ def main_screen():
            ("ShopCoinsButton", "ButtonCoins", [M + "openIAPShop"], "Coins", ())]
     for i, (name, sprite, calls, label, kids) in enumerate(row):
         items += round_button(name, 220 + 190 * i, 690, sprite, calls, label, kids)
-    items += round_button("TwitterButton", 1420, 20, "ButtonSocial", [M + "openTwitter"], "News", color=BROWN)
+    items += round_button("TwitterButton", 1420, 20, "ButtonSocial", [M + "openTwitter"], "News", shadow=True)
     items += round_button("SettingsButton", 1590, 20, "ButtonSettings",
-                          [P + "Open " + UI + "/Settings"], "Settings", color=BROWN)
-    items += round_button("QuitButton", 1760, 20, "ButtonQuit", [M + "Quit"], "Quit", color=BROWN)
+                          [P + "Open " + UI + "/Settings"], "Settings", shadow=True)
+    items += round_button("QuitButton", 1760, 20, "ButtonQuit", [M + "Quit"], "Quit", shadow=True)
     items += [
         text("ProgressCaption", (60, 915, 960, 50), SCREEN, "Campaign", 38, WHITE, "MiddleLeft"),
         image("ProgressFrame", (60, 965, 960, 90), SCREEN, "ProgressBarFrame"),
         image("ProgressBar", (146, 983, 858, 54), SCREEN, "ProgressBarFill", filled=True),
         image("Arrow1", (20, 690, 200, 150), SCREEN, "PointerArrow", active=False),
         image("Arrow2", (20, 485, 200, 150), SCREEN, "PointerArrow", active=False),
-        tap_to_close("ReadMeMsg", (1100, 300, 760, 340), "PanelSmall",
+        tap_to_close("ReadMeMsg", (1220, 300, 680, 340), "PanelSmall",
                      "Victory! Spend your coins\nin the Shop: upgrades last\nfor every mission.",
-                     40, (40, 30, 680, 280), [UI + "/Arrow1"]),
-        tap_to_close("ArcherNestMsg", (1100, 660, 760, 340), "PanelSmall",
+                     40, (30, 30, 620, 280), [UI + "/Arrow1"]),
+        tap_to_close("ArcherNestMsg", (1220, 660, 680, 340), "PanelSmall",
                      "More archer nests (Shop,\ncastle page) let you build\nmore towers in battle.",
-                     40, (40, 30, 680, 280), [UI + "/Arrow2"])]
+                     40, (30, 30, 620, 280), [UI + "/Arrow2"])]
     return items
 
 
@@ -268,7 +271,7 @@ def settings_window():
     for i, (dialog, label, _, _, _) in enumerate(RESETS):
         kids.append(caption_button(label.replace(" ", "") + "Button", (1220, 260 + 170 * i, 400, 130),
                                    SCREEN, "ButtonResetDanger", [P + "Open " + UI + "/" + dialog],
-                                   label, 30, left=95))
+                                   label, 28, left=90, right=60))
     kids.append(text("Note", (260, 800, 1400, 60), SCREEN,
                      "Each reset asks first and says what will be lost.", 34, BROWN))
     return window("Settings", "Settings", kids)
@@ -342,6 +345,7 @@ def level_pages():
 
 # Upgrade window.
 ROW_X = 240
+REFRESH_CHALLENGES = "Menu:ChallengeRefresher.UpdateChallenges"
 
 
 def shop_row(page, i, icon, name, stats, price, buy, calls, caption=None, compact=False):
@@ -359,7 +363,7 @@ def shop_row(page, i, icon, name, stats, price, buy, calls, caption=None, compac
             text(stats, (tx, 78 if compact else 95, tw, 56 if compact else 65), (w, h), "",
                  32 if compact else 36, BROWN, "MiddleLeft"),
             image("Stamp", (bx, by, 320, 130), (w, h), "MaxLevelStamp"),
-            button(buy, (bx, by, 320, 130), (w, h), "BuyButton", calls, [
+            button(buy, (bx, by, 320, 130), (w, h), "BuyButton", calls + [REFRESH_CHALLENGES], [
                 text(caption or "Caption", (110, 8, 200, 52), (320, 130), "" if caption else "Upgrade",
                      30, WHITE)]),
             text(price, (bx + 110, by + 52, 200, 70), (w, h), "", 40, BROWN)]
@@ -467,8 +471,8 @@ def magic_page():
                      "SelectButton", sel + "SelectImg": base + sel + "SelectImg", "S2" + sel + "SelectImg":
                      base + "S2" + sel + "SelectImg", price: base + price, stats: base + stats,
                      caption: base + key + "UpgradeButton/" + caption})
-    heads = [text("Slot1Head", (ROW_X + 1120, 150, 150, 48), SCREEN, "Slot 1", 30, BROWN),
-             text("Slot2Head", (ROW_X + 1280, 150, 150, 48), SCREEN, "Slot 2", 30, BROWN)]
+    heads = [text("Slot1Head", (ROW_X + 1120, 150, 150, 48), SCREEN, "Slot 1", 30, WHITE),
+             text("Slot2Head", (ROW_X + 1280, 150, 150, 48), SCREEN, "Slot 2", 30, WHITE)]
     return obj("MagicPage", (0, 0) + SCREEN, SCREEN, [dict(type="MagicUpgrade", **refs)],
                [shown_tab(3, "ShopTabMagic", "Magic")] + heads + rows, active=False)
 
@@ -491,9 +495,9 @@ def upgrade_window():
 CHAINS = [
     ("Kill", "KillChallenge", "IconChallengeKill", "Slayer", "Slay %d\ngoblins",
      [(25, 100), (100, 250), (250, 500), (500, 1000), (1000, 2000), (2500, 4000)]),
-    ("Victory", "VictoryChallenge", "IconChallengeVictory", "Victor", "Win %d\nmissions",
+    ("Victory", "VictoryChallenge", "IconChallengeVictory", "Victor", ("Win %d\nmission", "Win %d\nmissions"),
      [(1, 100), (5, 300), (15, 750), (30, 1500), (60, 3000), (125, 6000)]),
-    ("Upgrade", "UpgradeChallenge", "IconChallengeUpgrade", "Builder", "Buy %d\nupgrades",
+    ("Upgrade", "UpgradeChallenge", "IconChallengeUpgrade", "Builder", ("Buy %d\nupgrade", "Buy %d\nupgrades"),
      [(1, 50), (5, 200), (10, 500), (20, 1000), (35, 2000), (50, 3500)]),
     ("Misc", "MiscChallenge", "IconChallengeMisc", "Fallen", "Lose %d\ntroops",
      [(5, 50), (25, 150), (75, 400), (150, 800), (300, 1500), (600, 3000)]),
@@ -503,12 +507,19 @@ SOCIAL = [("Twitter", "TwitterChallenge", "IconChallengeSocial", "Follow our\nne
           ("Soon", "UpdateScore", "IconStar", "More challenges\nare coming", 0, 0)]
 
 
+def counted(words, n):
+    """words with n filled in: a pair (one, many) for things whose name changes with the number."""
+    if isinstance(words, tuple):
+        words = words[0] if n == 1 else words[1]
+    return words % n
+
+
 def card(page, name, kind, number, score, reward, icon, words, slot):
     col, rowi = slot % 2, slot // 2
     cx, cy = 560 + 281 + 580 * col, 240 + 86 + 200 * rowi
     path = page + "/" + name
     wh = (720, 220)
-    reward_text = "Reward %d" % reward if reward else ""
+    reward_text = "Reward %d" % reward if reward else "Stay tuned"
     kids = [image("Icon", (45, 48, 110, 110), wh, icon),
             text("Title", (200, 20, 262, 120), wh, words, 30, BROWN, "MiddleLeft"),
             text("Reward", (200, 148, 262, 32), wh, reward_text, 24, WHITE),
@@ -540,7 +551,7 @@ def challenge_window():
         page = w + "/" + key + "Page"
         kids = []
         for n, (score, reward) in enumerate(steps):
-            c, path = card(page, "%s%d" % (key, n + 1), kind, n, score, reward, icon, words % score, n)
+            c, path = card(page, "%s%d" % (key, n + 1), kind, n, score, reward, icon, counted(words, score), n)
             kids.append(c)
             cards.append(path)
         pages.append(obj(key + "Page", (0, 0) + SCREEN, SCREEN, children=kids, active=i == 0))
@@ -603,7 +614,7 @@ def menu_scene():
         "StartButton": UI + "/StartButton", "HardModeButton": UI + "/HardModeButton",
         "HardModeSky": UI + "/HardModeSky", "HardModeMessage": UI + "/HardModeMessage",
         "ThankYouMessage": UI + "/ThankYouMessage", "Finished": UI + "/Finished"}
-    warning = tap_to_close("WarningMsg", (1160, 800, 738, 246), "WarningPanel",
+    warning = tap_to_close("WarningMsg", (1172, 800, 738, 246), "WarningPanel",
                            "Fallen bodies stay on the field or\nthe game runs at 60 frames a\nsecond: older "
                            "phones may slow\ndown. Settings has both switches.", 25, (164, 18, 541, 210))
     coins = image("Coins", (30, 25, 420, 110), SCREEN, "CoinPlate", children=[

@@ -9,6 +9,7 @@
 #include "platform/debug/DebugCheck.hpp"
 #include "platform/debug/DebugLog.hpp"
 #include "platform/physics/Physics2D.hpp"
+#include "platform/render/Renderer.hpp"
 #include "platform/render/SortingLayers.hpp"
 #include "platform/scene/World.hpp"
 
@@ -54,6 +55,10 @@ SceneManager::SceneManager(World& world) : world_(world) {}
 
 SceneManager::~SceneManager() {
     cancelJob();
+}
+
+int SceneManager::order() const {
+    return Renderer::kOrder + 1;
 }
 
 void SceneManager::setContent(const ContentLibrary& content) {

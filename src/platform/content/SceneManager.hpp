@@ -15,17 +15,19 @@ class World;
 // Loads scenes by build number: world.system<SceneManager>().setContent(library) once, then
 // loadScene / requestLoad / loadSceneAsync. A load builds the new scene dormant, then
 // destroys every object not marked dontDestroyOnLoad, then activates the new one (init of all
-// its components, before any begin), so a load that fails changes nothing. A scene's content
-// is read and checked when it is first loaded: a fault there fails the load and the old scene
-// runs on (loadScene throws; the loads that finish at a frame end write the fault to the
+// its components, before any begin), so a load that fails changes nothing. A load at a frame's
+// end comes after that frame's draw: the new scene is first drawn in the next frame, after its
+// begin, so no frame shows it as content made it and before its begin set it right. A scene's
+// content is read and checked when it is first loaded: a fault there fails the load and the old
+// scene runs on (loadScene throws; the loads that finish at a frame end write the fault to the
 // DebugLog, and a background load's handle says it failed).
 class SceneManager : public System {
   public:
     explicit SceneManager(World& world);
     ~SceneManager() override;
 
-    // Before the draw, so a frame shows the scene loaded at its end.
-    int order() const override { return -100; }
+    // After the draw, so a frame shows the scene that ran it; before the settings store saves.
+    int order() const override;
     void setContent(const ContentLibrary& content);
     const ContentLibrary* content() const { return content_; }
 

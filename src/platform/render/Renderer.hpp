@@ -17,7 +17,8 @@ class World;
 // backend. Starts with a null backend that does not record; the app swaps in GL.
 class Renderer : public System {
   public:
-    // After the other systems' frameEnd, so a scene loaded at this frame's end is drawn.
+    // Before the scene manager's frameEnd: the frame draws the scene that ran it, and a scene
+    // loaded at its end is drawn from the next frame on, once begun.
     static constexpr int kOrder = 1000;
 
     explicit Renderer(World& world);

@@ -15,7 +15,7 @@ class System {
     virtual void frameStart() {}
     // After the physicsTick of every component, once per fixed step.
     virtual void fixedStep() {}
-    // After destructions took effect: save, load a pending scene, draw.
+    // After destructions took effect: draw, load a pending scene, save.
     virtual void frameEnd() {}
     // The world is going away or a scene is being replaced; drop what points into it.
     virtual void objectDestroyed(class GameObject&) {}

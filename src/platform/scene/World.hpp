@@ -27,7 +27,7 @@ class Template;
 //   3. routines, delayed and repeating calls whose wait is over, in due order
 //   4. every lateTick
 //   5. routines waiting for the end of the frame
-//   6. destructions take effect; systems' frameEnd (save, pending scene load, draw)
+//   6. destructions take effect; systems' frameEnd (draw, a pending scene load, save)
 class World {
   public:
     explicit World(uint64_t seed = 1);

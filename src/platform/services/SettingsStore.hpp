@@ -21,8 +21,9 @@ class SettingsStore : public System {
     explicit SettingsStore(World& world);
     ~SettingsStore() override;  // closes, saving what changed
 
-    // Saves last in the frame, after anything that may still change a setting.
-    int order() const override { return 1000; }
+    // Saves last in the frame, after anything that may still change a setting (a scene loaded
+    // at the frame's end, after the draw, runs its init hooks).
+    int order() const override { return 2000; }
     void frameEnd() override;
 
     // Reads the store at path (the settings file in the data folder). In the browser the

@@ -10,7 +10,11 @@
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentLibrary.hpp"
 #include "platform/reflect/Registry.hpp"
+#include "platform/render/NullRenderBackend.hpp"
+#include "platform/render/Renderer.hpp"
 #include "platform/render/SortingLayers.hpp"
+#include "platform/render/Sprite.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/World.hpp"
 
 using namespace engine;
@@ -36,6 +40,21 @@ struct TestProbe : Component {
 [[maybe_unused]] const bool kProbe =
     define<TestProbe>("TestProbe").field("id", &TestProbe::id).field("other", &TestProbe::other);
 
+// Shows its object's sprite as content would, grey, and turns it green at begin, as a menu
+// fills its bars from the profile: a grey one drawn is a frame of a scene before its begin.
+const Sprite kBox{"box", "art/box.svg", {0, 0, 10, 10}};
+const Color kBegun{0, 1, 0, 1};
+struct TestPainter : Component {
+    void init() override {
+        auto& r = gameObject().addComponent<SpriteRenderer>();
+        r.sprite = &kBox;
+        r.color = {0.5f, 0.5f, 0.5f, 1};
+    }
+    void begin() override { gameObject().getComponent<SpriteRenderer>()->color = kBegun; }
+};
+
+[[maybe_unused]] const bool kPainter = define<TestPainter>("TestPainter");
+
 std::string probe(const std::string& name, const std::string& extra = "") {
     return R"({"name": ")" + name + R"(", "components": [{"type": "TestProbe", "id": ")" + name +
            "\"" + extra + "}]";
@@ -57,13 +76,16 @@ const TempContent& files() {
     static const TempContent made({
         {"manifest.json",
          R"({"scenes": [{"build": 0, "file": "A.json"}, {"build": 1, "file": "B.json"},
-                                     {"build": 2, "file": "Big.json"}],
+                                     {"build": 2, "file": "Big.json"},
+                                     {"build": 3, "file": "Painted.json"}],
                           "sortingLayers": ["Ground", "Sky"]})"},
         {"A.json", "{\"objects\": [" + probe("A1") + "}, " + probe("A2") + "}]}"},
         // B1 refers forward to B2.
         {"B.json",
          "{\"objects\": [" + probe("B1", R"(, "other": "B2")") + "}, " + probe("B2") + "}]}"},
         {"Big.json", bigScene()},
+        {"Painted.json",
+         R"({"objects": [{"name": "Bar", "components": [{"type": "TestPainter"}]}]})"},
     });
     return made;
 }
@@ -200,3 +222,23 @@ TEST_F(SceneManagerTest, ALoadAtOnceCancelsABackgroundOne) {
 }
 
 }  // namespace
+
+TEST_F(SceneManagerTest, NoFrameDrawsALoadedSceneBeforeItsBegin) {
+    auto& drawn = world.system<Renderer>().setBackend<NullRenderBackend>(true);
+    for (auto load : {+[](SceneManager& s) { s.requestLoad(3); },
+                      +[](SceneManager& s) { s.loadSceneAsync(3); }}) {
+        scenes.loadScene(0);
+        world.step(0.02);
+        load(scenes);
+        int shown = 0;
+        for (int frame = 0; frame < 5; ++frame) {
+            world.step(0.02);
+            for (const DrawItem& item : drawn.lastFrame()) {
+                EXPECT_EQ(item.color, kBegun) << item.path << " drawn before its begin";
+                ++shown;
+            }
+        }
+        EXPECT_GT(shown, 0) << "the loaded scene was never drawn";
+        EXPECT_EQ(scenes.activeScene(), 3);
+    }
+}
