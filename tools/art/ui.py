@@ -258,13 +258,14 @@ def hud():
     s = Svg(1000, 760)
     wood_frame(s, 0, 60, 1000, 700, border=34)
     title_banner(s, 497, 20, 620, 110, GOLD, GOLD_D)
-    for i, (x, y, k) in enumerate(((330, 30, 90), (497, 0, 120), (664, 30, 90))):
-        icon(s, I.star, x, y + k / 2.0, k)
+    # A star either side of the title, none behind it.
+    for x in (265, 729):
+        icon(s, I.star, x, 75, 90)
     for y in (300, 420):
         s.rect(160, y, 674, 90, PARCH_D, 14, sw=4)
     icon(s, I.coin, 215, 345, 64)
     icon(s, I.coin_stack, 215, 465, 70)
-    emit(g, "WinPanel", s, "win panel, 1000x760: gold banner with three stars (title by Text at y 40-130), "
+    emit(g, "WinPanel", s, "win panel, 1000x760: gold banner with a star either side of the title (title by Text at y 40-130), "
          "two parchment lines for MoneyText / MoneyFound (y 300-390, 420-510, text from x 270), "
          "buttons go below y 540")
     s = Svg(1000, 760)
