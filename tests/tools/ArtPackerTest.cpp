@@ -9,7 +9,7 @@
 
 #include "ArtGroup.hpp"
 #include "ArtPacker.hpp"
-#include "platform/backend/gl/PngImage.hpp"
+#include "platform/backend/gl/RunImage.hpp"
 
 using namespace artpack;
 namespace fs = std::filesystem;
@@ -107,13 +107,20 @@ TEST_F(ArtGroupTest, WritesOneAndTwoXPagesAndTheSpritesFileTheLoaderReads) {
     svg("Goblin_walk_0", 40, 30);
     std::ofstream(source / "sprites.meta.json")
         << R"({"defaults": {"pixelsPerUnit": 50}, "sprites": {"Goblin_walk_0": {"pivot": [0.5, 0]}}})";
+    // PNG pages an older build left: the group's go, another group's stay.
+    fs::create_directories(root / "out");
+    for (const char* old : {"units_0@1x.png", "units_3@2x.png", "units_extra_0@1x.png"})
+        std::ofstream(root / "out" / old) << "old";
     const GroupResult r = buildGroup(options());
+    EXPECT_FALSE(fs::exists(root / "out" / "units_0@1x.png"));
+    EXPECT_FALSE(fs::exists(root / "out" / "units_3@2x.png"));
+    EXPECT_TRUE(fs::exists(root / "out" / "units_extra_0@1x.png"));
     EXPECT_EQ(r.sprites, 2);
     ASSERT_EQ(r.pages.size(), 2u);
     const auto doc = nlohmann::json::parse(std::ifstream(r.spritesFile));
     EXPECT_TRUE(doc["premultiplied"].get<bool>());
     const auto& goblin = doc["sprites"]["Goblin_walk_0"];
-    EXPECT_EQ(goblin["image"], "units_0@1x.png");
+    EXPECT_EQ(goblin["image"], "units_0@1x.rli");
     EXPECT_EQ(goblin["rect"][2], 40);
     EXPECT_EQ(goblin["rect"][3], 30);
     EXPECT_EQ(goblin["pivot"], nlohmann::json({0.5, 0.0}));
@@ -121,8 +128,8 @@ TEST_F(ArtGroupTest, WritesOneAndTwoXPagesAndTheSpritesFileTheLoaderReads) {
     EXPECT_EQ(doc["sprites"]["Coin"]["pivot"], nlohmann::json({0.5, 0.5}));
 
     std::string error;
-    const auto one = engine::PngImage::load((root / "out" / "units_0@1x.png").string(), error);
-    const auto two = engine::PngImage::load((root / "out" / "units_0@2x.png").string(), error);
+    const auto one = engine::RunImage::load((root / "out" / "units_0@1x.rli").string(), error);
+    const auto two = engine::RunImage::load((root / "out" / "units_0@2x.rli").string(), error);
     ASSERT_TRUE(one && two) << error;
     EXPECT_EQ(two->width, 2 * one->width);
     EXPECT_EQ(two->height, 2 * one->height);

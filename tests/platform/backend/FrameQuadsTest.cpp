@@ -13,6 +13,7 @@
 
 #include "platform/backend/gl/FontAtlas.hpp"
 #include "platform/backend/gl/PngImage.hpp"
+#include "platform/backend/gl/RunImage.hpp"
 #include "platform/backend/gl/SpriteTextures.hpp"
 #include "platform/backend/gl/TextureAtlas.hpp"
 #include "platform/render/Camera.hpp"
@@ -174,15 +175,18 @@ TEST_F(FrameQuadsTest, TexturesSpritesWhoseImageReadsAndDrawsTheOthersFlat) {
 }
 
 TEST_F(FrameQuadsTest, PackedArtDrawsFromItsTwoXPageAtScaleTwoAndFallsBackWithoutOne) {
-    // A packed page pair: 20 x 10 at 1x, its 40 x 20 twin; premultiplied already.
+    // A packed page pair as the art build writes it (run images): 20 x 10 at 1x, its 40 x 20
+    // twin; premultiplied already. And a PNG page without a twin.
     for (auto [file, w, h, value] :
-         {std::tuple{"page@1x.png", 20, 10, 60}, std::tuple{"page@2x.png", 40, 20, 90},
+         {std::tuple{"page@1x.rli", 20, 10, 60}, std::tuple{"page@2x.rli", 40, 20, 90},
           std::tuple{"lone@1x.png", 20, 10, 30}}) {
         PngImage png{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
         for (size_t i = 0; i < png.rgba.size(); ++i) png.rgba[i] = static_cast<uint8_t>(value);
-        ASSERT_TRUE(png.save((dir / file).string()));
+        const std::string path = (dir / file).string();
+        ASSERT_TRUE(path.ends_with(".png") ? png.save(path)
+                                           : RunImage::save(path, w, h, png.rgba.data()));
     }
-    const Sprite packed("packed", "page@1x.png", {10, 0, 10, 10}, {0.5f, 0.5f}, 100, true);
+    const Sprite packed("packed", "page@1x.rli", {10, 0, 10, 10}, {0.5f, 0.5f}, 100, true);
     const Sprite lone("lone", "lone@1x.png", {0, 0, 10, 10}, {0.5f, 0.5f}, 100, true);
     sprite(packed, {0, 0});
     sprite(lone, {0, 0});

@@ -1,16 +1,49 @@
 #include "platform/backend/gl/SpriteTextures.hpp"
 
+#include "platform/backend/gl/FileBytes.hpp"
 #include "platform/backend/gl/PngImage.hpp"
+#include "platform/backend/gl/RunImage.hpp"
 #include "platform/render/Sprite.hpp"
 
 namespace engine {
 
 namespace {
 constexpr float kInset = 0.5f;
-constexpr std::string_view kOneX = "@1x.png";
+constexpr std::string_view kOneX = "@1x.";
 
 bool endsWith(const std::string& s, std::string_view end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// Where "@1x." starts in a packed page's name, just before its extension ("units_0@1x.rli"),
+// else npos.
+size_t oneXAt(const std::string& file) {
+    const size_t dot = file.rfind('.');
+    const size_t at = dot == std::string::npos || dot < 3 ? std::string::npos : dot - 3;
+    return at != std::string::npos && file.compare(at, kOneX.size(), kOneX) == 0
+               ? at
+               : std::string::npos;
+}
+
+struct Decoded {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+// A run image (the art build's pages) or a PNG, told apart by their first bytes.
+std::optional<Decoded> decode(const std::string& path, std::string& error) {
+    const auto bytes = readFileBytes(path);
+    if (!bytes) {
+        error = "cannot open the file";
+        return std::nullopt;
+    }
+    if (RunImage::sniff(bytes->data(), bytes->size())) {
+        auto image = RunImage::decode(bytes->data(), bytes->size(), error);
+        if (image) return Decoded{image->width, image->height, std::move(image->rgba)};
+    } else if (auto image = PngImage::decode(bytes->data(), bytes->size(), error)) {
+        return Decoded{image->width, image->height, std::move(image->rgba)};
+    }
+    return std::nullopt;
 }
 
 void premultiply(std::vector<uint8_t>& rgba) {
@@ -37,14 +70,14 @@ std::optional<SpriteTextures::Loaded> SpriteTextures::read(const std::string& fi
         return std::nullopt;
     }
     std::string error;
-    auto png = PngImage::load(path, error);
-    if (!png) {
+    auto image = decode(path, error);
+    if (!image) {
         if (report_) report_("render: " + path + ": " + error + "; its sprites are drawn flat");
         return std::nullopt;
     }
-    if (!premultiplied) premultiply(png->rgba);
-    makeRoom(png->rgba.size());
-    return Loaded{atlas_.add(png->width, png->height, std::move(png->rgba)), scale};
+    if (!premultiplied) premultiply(image->rgba);
+    makeRoom(image->rgba.size());
+    return Loaded{atlas_.add(image->width, image->height, std::move(image->rgba)), scale};
 }
 
 void SpriteTextures::makeRoom(size_t bytes) {
@@ -57,7 +90,7 @@ void SpriteTextures::makeRoom(size_t bytes) {
 }
 
 int SpriteTextures::scaleOf(const std::string& file) const {
-    return endsWith(file, kOneX) ? scale_ : 1;
+    return oneXAt(file) != std::string::npos ? scale_ : 1;
 }
 
 std::optional<int> SpriteTextures::pageIfLoaded(const Sprite& sprite) const {
@@ -71,7 +104,8 @@ const std::optional<SpriteTextures::Loaded>& SpriteTextures::image(const std::st
     if (auto it = images_.find(std::pair{file, scale}); it != images_.end()) return it->second;
     std::optional<Loaded> loaded;
     if (scale == 2) {
-        const std::string twin = file.substr(0, file.size() - kOneX.size()) + "@2x.png";
+        std::string twin = file;
+        twin[oneXAt(file) + 1] = '2';
         loaded = read(twin, premultiplied, 2);
         // Without its twin the 1x page serves, read once for both scales.
         if (!loaded) loaded = image(file, premultiplied, 1);
