@@ -75,6 +75,18 @@ TEST(ArtPacker, PacksApartWithBordersAndOpensPagesWithinTheLimit) {
     EXPECT_THROW(pack({{10, 10}, {63, 20}}, 64, 1), PackError);
 }
 
+TEST(ArtPacker, APictureOverAQuarterOfAPageHasAPageOfItsOwn) {
+    // 42 x 42 with its border, over a quarter of 64 x 64: alone although the small ones would
+    // fit beside it; 32 x 32 (a quarter exactly) still shares.
+    const Packing p = pack({{10, 10}, {40, 40}, {30, 30}}, 64, 1);
+    ASSERT_EQ(p.pages.size(), 2u);
+    EXPECT_EQ(p.placements[1].page, 0);
+    EXPECT_EQ((std::vector<int>{p.placements[1].x, p.placements[1].y, p.pages[0].w, p.pages[0].h}),
+              (std::vector<int>{1, 1, 42, 42}));
+    EXPECT_EQ(p.placements[0].page, 1);
+    EXPECT_EQ(p.placements[2].page, 1);
+}
+
 // A group of SVGs in a scratch folder, packed as the build packs content/art/<group>.
 class ArtGroupTest : public ::testing::Test {
   protected:

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -49,16 +46,6 @@ void openStore(engine::World& world, std::string dataDir) {
     app::openPlayerData(world, dataDir);
 }
 
-// Blocks of a megabyte and more (decoded art pages, the software GL's textures, songs) straight
-// from the system and back to it when freed. glibc's own threshold rises to the largest block
-// freed, after which such blocks come from the heap, whose freed space the process keeps: the
-// window's peak was 306 MB that way and 265 MB with this (docs/performance.md, "Memory").
-void largeBlocksFromTheSystem() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-#endif
-}
-
 // The replay's file: the one asked for, else in the data folder (none without one).
 std::string replayPath(const DesktopOptions& options) {
     if (!options.replay.empty()) return options.replay;
@@ -70,7 +57,6 @@ std::string replayPath(const DesktopOptions& options) {
 }  // namespace
 
 DesktopApp::Status DesktopApp::run(std::ostream& out, std::ostream& err) {
-    largeBlocksFromTheSystem();
     engine::ContentLibrary content;
     try {
         content.load(options_.contentDir);
