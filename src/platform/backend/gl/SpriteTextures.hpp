@@ -25,10 +25,11 @@ class SpriteTextures {
     // 1 or 2: which pages of packed art to draw with.
     void setScale(int scale) { scale_ = scale == 2 ? 2 : 1; }
     int scale() const { return scale_; }
-    // Over this many bytes, pages that have not been drawn from for kKeepFrames are let go, the
-    // least recently drawn first (as a frame starts, and before an image is copied in, to make
-    // room for it); their images are read again when next drawn. A page in use is never let
-    // go, so a scene larger than the budget costs memory, not reading. 0: no limit.
+    // Over this many bytes, pages that have not been drawn from for kKeepFrames, or since the
+    // scene changed (TextureAtlas::newScene), are let go, the least recently drawn first (as a
+    // frame starts, and before an image is copied in, to make room for it); their images are read
+    // again when next drawn. A page in use is never let go, so a scene larger than the budget costs
+    // memory, not reading. 0: no limit.
     static constexpr long kKeepFrames = 600;  // 10 s at 60 frames a second
     void setBudget(size_t bytes, long keepFrames = kKeepFrames) {
         budget_ = bytes;
