@@ -12,12 +12,7 @@
 namespace engine {
 
 std::optional<PngImage> PngImage::load(const std::string& path, std::string& error) {
-    const auto bytes = readFileBytes(path);
-    if (!bytes) {
-        error = "cannot open the file";
-        return std::nullopt;
-    }
-    return decode(bytes->data(), bytes->size(), error);
+    return decodeFile(path, error, &PngImage::decode);
 }
 
 std::optional<PngImage> PngImage::decode(const uint8_t* bytes, size_t size, std::string& error) {

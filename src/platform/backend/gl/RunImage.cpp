@@ -165,12 +165,7 @@ std::optional<RunImage> RunImage::decode(const uint8_t* bytes, size_t size, std:
 }
 
 std::optional<RunImage> RunImage::load(const std::string& path, std::string& error) {
-    const auto bytes = readFileBytes(path);
-    if (!bytes) {
-        error = "cannot open the file";
-        return std::nullopt;
-    }
-    return decode(bytes->data(), bytes->size(), error);
+    return decodeFile(path, error, &RunImage::decode);
 }
 
 bool RunImage::save(const std::string& path, int width, int height, const uint8_t* rgba) {

@@ -31,16 +31,11 @@ struct Decoded {
 };
 
 // A run image (the art build's pages) or a PNG, told apart by their first bytes.
-std::optional<Decoded> decode(const std::string& path, std::string& error) {
-    const auto bytes = readFileBytes(path);
-    if (!bytes) {
-        error = "cannot open the file";
-        return std::nullopt;
-    }
-    if (RunImage::sniff(bytes->data(), bytes->size())) {
-        auto image = RunImage::decode(bytes->data(), bytes->size(), error);
-        if (image) return Decoded{image->width, image->height, std::move(image->rgba)};
-    } else if (auto image = PngImage::decode(bytes->data(), bytes->size(), error)) {
+std::optional<Decoded> decodeEither(const uint8_t* bytes, size_t size, std::string& error) {
+    if (RunImage::sniff(bytes, size)) {
+        if (auto image = RunImage::decode(bytes, size, error))
+            return Decoded{image->width, image->height, std::move(image->rgba)};
+    } else if (auto image = PngImage::decode(bytes, size, error)) {
         return Decoded{image->width, image->height, std::move(image->rgba)};
     }
     return std::nullopt;
@@ -70,7 +65,7 @@ std::optional<SpriteTextures::Loaded> SpriteTextures::read(const std::string& fi
         return std::nullopt;
     }
     std::string error;
-    auto image = decode(path, error);
+    auto image = decodeFile(path, error, decodeEither);
     if (!image) {
         if (report_) report_("render: " + path + ": " + error + "; its sprites are drawn flat");
         return std::nullopt;
