@@ -29,21 +29,27 @@ std::vector<std::string> pages(int scale) {
     return out;
 }
 
-void BM_ReadRunPages(benchmark::State& state) {
-    const auto files = pages(static_cast<int>(state.range(0)));
-    if (files.empty()) return state.SkipWithError("no packed art beside the program");
+// Times reading every file with `load`, all of them an iteration.
+template <class Load>
+void timeReads(benchmark::State& state, const std::vector<std::string>& files, Load load) {
     size_t bytes = 0;
     for (const auto& f : files) bytes += fs::file_size(f);
     for (auto _ : state) {
         for (const auto& f : files) {
             std::string error;
-            auto image = engine::RunImage::load(f, error);
+            auto image = load(f, error);
             if (!image) return state.SkipWithError((f + ": " + error).c_str());
             benchmark::DoNotOptimize(image->rgba.data());
         }
     }
     state.counters["pages"] = static_cast<double>(files.size());
     state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
+}
+
+void BM_ReadRunPages(benchmark::State& state) {
+    const auto files = pages(static_cast<int>(state.range(0)));
+    if (files.empty()) return state.SkipWithError("no packed art beside the program");
+    timeReads(state, files, &engine::RunImage::load);
 }
 BENCHMARK(BM_ReadRunPages)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
@@ -53,27 +59,15 @@ void BM_ReadPngPages(benchmark::State& state) {
     const fs::path dir = fs::temp_directory_path() / "hillhold-page-bench";
     fs::create_directories(dir);
     std::vector<std::string> pngs;
-    size_t bytes = 0;
     for (const auto& f : files) {
         std::string error;
         auto image = engine::RunImage::load(f, error);
         if (!image) return state.SkipWithError((f + ": " + error).c_str());
-        const std::string png = (dir / (fs::path(f).stem().string() + ".png")).string();
-        engine::PngImage{image->width, image->height, std::move(image->rgba)}.save(png);
-        bytes += fs::file_size(png);
-        pngs.push_back(png);
+        pngs.push_back((dir / (fs::path(f).stem().string() + ".png")).string());
+        engine::PngImage{image->width, image->height, std::move(image->rgba)}.save(pngs.back());
     }
-    for (auto _ : state) {
-        for (const auto& f : pngs) {
-            std::string error;
-            auto image = engine::PngImage::load(f, error);
-            if (!image) return state.SkipWithError((f + ": " + error).c_str());
-            benchmark::DoNotOptimize(image->rgba.data());
-        }
-    }
+    timeReads(state, pngs, &engine::PngImage::load);
     fs::remove_all(dir);
-    state.counters["pages"] = static_cast<double>(files.size());
-    state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
 }
 BENCHMARK(BM_ReadPngPages)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
