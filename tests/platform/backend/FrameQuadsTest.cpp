@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -208,6 +209,34 @@ TEST_F(FrameQuadsTest, PackedArtDrawsFromItsTwoXPageAtScaleTwoAndFallsBackWithou
         << "the missing twin is named";
     // The world size is the same at either scale.
     EXPECT_NEAR(worldCorner(0, 2).x - worldCorner(0, 0).x, 0.1f, 1e-4);
+}
+
+TEST_F(FrameQuadsTest, AFrameOfManyNewImagesGivesEachSpriteItsOwnPixels) {
+    // More images than decoding threads, some drawn twice, all new in the first frame: each
+    // sprite's quad samples its own image, which is read once.
+    std::vector<std::unique_ptr<Sprite>> sprites;
+    for (int i = 0; i < 7; ++i) {
+        const std::string file = "flat" + std::to_string(i) + ".rli";
+        std::vector<uint8_t> rgba;
+        for (int p = 0; p < 16 * 8; ++p)
+            rgba.insert(rgba.end(), {static_cast<uint8_t>(20 + 30 * i), 0, 0, 255});
+        ASSERT_TRUE(RunImage::save((dir / file).string(), 16, 8, rgba.data()));
+        sprites.push_back(
+            std::make_unique<Sprite>("flat" + std::to_string(i), file, PixelRect{0, 0, 16, 8}));
+    }
+    for (int i = 0; i < 9; ++i) sprite(*sprites[static_cast<size_t>(i % 7)], {0, 0});
+    build();
+    const auto& v = quads.batch().vertices();
+    ASSERT_EQ(v.size(), 9u * 4);
+    const auto& page = atlas.page(0);  // small pictures: all on the first page
+    for (size_t q = 0; q < 9; ++q) {
+        const GlVertex& c = v[q * 4];
+        const size_t at =
+            (static_cast<size_t>(c.v * 256) * 256 + static_cast<size_t>(c.u * 256)) * 4;
+        EXPECT_EQ(page.rgba[at], 20 + 30 * (q % 7)) << "quad " << q;
+    }
+    EXPECT_EQ(atlas.pageCount(), 1u);
+    EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(FrameQuadsTest, OverTheBudgetPagesLongUndrawnGoAndAreReadAgainWhenNeeded) {
