@@ -33,9 +33,13 @@ if(EMSCRIPTEN)
         CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=
                    -DCMAKE_CXX_COMPILER=c++ -DCMAKE_C_COMPILER=cc
         INSTALL_COMMAND ""
+        # Its own build is incremental; without this a change to the packer's sources would
+        # never reach it, nor the pages.
+        BUILD_ALWAYS TRUE
         BUILD_BYPRODUCTS "${CMAKE_BINARY_DIR}/artpack-host/hillhold_artpack")
     set(artpack "${CMAKE_BINARY_DIR}/artpack-host/hillhold_artpack")
-    set(artpack_target hillhold_artpack_host)
+    # The program itself too, so that a rebuilt packer repacks every group.
+    set(artpack_target hillhold_artpack_host "${artpack}")
 else()
     add_executable(hillhold_artpack "${CMAKE_SOURCE_DIR}/tools/artpack/main.cpp" ${artpack_sources}
                                     ${artpack_page_sources})
