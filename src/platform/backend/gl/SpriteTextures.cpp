@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <set>
+#include <system_error>
 #include <thread>
 
 #include "platform/backend/gl/FileBytes.hpp"
@@ -124,7 +125,11 @@ void SpriteTextures::prefetch(const std::vector<const Sprite*>& sprites) {
             out[i] = decodeFile(paths[i], error, decodeEither<Pixels>);
     };
     std::vector<std::thread> helpers;
-    for (size_t i = 1; i < std::min(paths.size(), kDecoders); ++i) helpers.emplace_back(work);
+    try {
+        for (size_t i = 1; i < std::min(paths.size(), kDecoders); ++i) helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No more threads to be had: fewer hands, the same work.
+    }
     work();
     for (std::thread& t : helpers) t.join();
     for (size_t i = 0; i < paths.size(); ++i)
