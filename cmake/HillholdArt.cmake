@@ -1,6 +1,6 @@
 # The art build (docs/art.md): every content/art/<group>/*.svg is rasterised at 1x and 2x by
 # rsvg-convert and packed by our hillhold_artpack into ${CMAKE_BINARY_DIR}/art:
-#   <group>.sprites.json, <group>_<page>@1x.png, <group>_<page>@2x.png   one command per group
+#   <group>.sprites.json, <group>_<page>@1x.rli, <group>_<page>@2x.rli   one command per group
 #   index.json                                                          the groups' sprites files
 # A changed SVG or meta file rebuilds its own group only. The game finds the folder as
 # src/platform/content/PackedArt.cpp says; the web build packs it in at /art.
@@ -19,6 +19,10 @@ find_package(Threads REQUIRED)
 set(artpack_sources
     "${CMAKE_SOURCE_DIR}/tools/artpack/ArtPacker.cpp"
     "${CMAKE_SOURCE_DIR}/tools/artpack/ArtGroup.cpp")
+# The pages' format, shared with the game's reader (tools_tests get it from the GL batcher).
+set(artpack_page_sources
+    "${CMAKE_SOURCE_DIR}/src/platform/backend/gl/RunImage.cpp"
+    "${CMAKE_SOURCE_DIR}/src/platform/backend/gl/FileBytes.cpp")
 
 if(EMSCRIPTEN)
     # The packer runs on the build machine: built for it by its own small project.
@@ -29,11 +33,17 @@ if(EMSCRIPTEN)
         CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=
                    -DCMAKE_CXX_COMPILER=c++ -DCMAKE_C_COMPILER=cc
         INSTALL_COMMAND ""
+        # Its own build is incremental; without this a change to the packer's sources would
+        # never reach it, nor the pages.
+        BUILD_ALWAYS TRUE
         BUILD_BYPRODUCTS "${CMAKE_BINARY_DIR}/artpack-host/hillhold_artpack")
     set(artpack "${CMAKE_BINARY_DIR}/artpack-host/hillhold_artpack")
-    set(artpack_target hillhold_artpack_host)
+    # The program itself too, so that a rebuilt packer repacks every group.
+    set(artpack_target hillhold_artpack_host "${artpack}")
 else()
-    add_executable(hillhold_artpack "${CMAKE_SOURCE_DIR}/tools/artpack/main.cpp" ${artpack_sources})
+    add_executable(hillhold_artpack "${CMAKE_SOURCE_DIR}/tools/artpack/main.cpp" ${artpack_sources}
+                                    ${artpack_page_sources})
+    target_include_directories(hillhold_artpack PRIVATE "${CMAKE_SOURCE_DIR}/src")
     # A build tool: optimised and uninstrumented in every preset, or packing a large group
     # in the dev preset takes many times longer. Its code is tested under the sanitizers in
     # tools_tests.
@@ -99,7 +109,7 @@ function(hillhold_art_attach)
         # landscape has (WebCanvas keeps its drawing buffer below the 2x pages' size), and the
         # 2x twins would be more than twice the download.
         target_link_options(hillhold_web PRIVATE "SHELL:--preload-file ${HILLHOLD_ART_DIR}@/art"
-                            "SHELL:--exclude-file *.svg" "SHELL:--exclude-file *@2x.png")
+                            "SHELL:--exclude-file *.svg" "SHELL:--exclude-file *@2x.rli")
         set_property(TARGET hillhold_web APPEND PROPERTY LINK_DEPENDS ${art_outputs})
     endif()
 endfunction()

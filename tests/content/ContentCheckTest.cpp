@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/anim/AnimatorGraph.hpp"
-#include "platform/backend/gl/PngImage.hpp"
+#include "platform/backend/gl/RunImage.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentLibrary.hpp"
 #include "platform/render/Sprite.hpp"
@@ -44,9 +44,9 @@ TEST_F(ContentCheckTest, EverySvgIsAPackedSpriteOnPagesOfBothScales) {
     }
     EXPECT_GT(svgs, 0);
     for (const std::string& one : pages) {
-        const std::string two = one.substr(0, one.size() - 7) + "@2x.png";
+        const std::string two = one.substr(0, one.size() - 7) + "@2x.rli";
         std::string error;
-        const auto a = PngImage::load(one, error), b = PngImage::load(two, error);
+        const auto a = RunImage::load(one, error), b = RunImage::load(two, error);
         ASSERT_TRUE(a && b) << one << ": " << error;
         EXPECT_EQ(b->width, 2 * a->width) << two;
         EXPECT_EQ(b->height, 2 * a->height) << two;

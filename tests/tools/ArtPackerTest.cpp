@@ -9,7 +9,7 @@
 
 #include "ArtGroup.hpp"
 #include "ArtPacker.hpp"
-#include "platform/backend/gl/PngImage.hpp"
+#include "platform/backend/gl/RunImage.hpp"
 
 using namespace artpack;
 namespace fs = std::filesystem;
@@ -75,6 +75,18 @@ TEST(ArtPacker, PacksApartWithBordersAndOpensPagesWithinTheLimit) {
     EXPECT_THROW(pack({{10, 10}, {63, 20}}, 64, 1), PackError);
 }
 
+TEST(ArtPacker, APictureOverAQuarterOfAPageHasAPageOfItsOwn) {
+    // 42 x 42 with its border, over a quarter of 64 x 64: alone although the small ones would
+    // fit beside it; 32 x 32 (a quarter exactly) still shares.
+    const Packing p = pack({{10, 10}, {40, 40}, {30, 30}}, 64, 1);
+    ASSERT_EQ(p.pages.size(), 2u);
+    EXPECT_EQ(p.placements[1].page, 0);
+    EXPECT_EQ((std::vector<int>{p.placements[1].x, p.placements[1].y, p.pages[0].w, p.pages[0].h}),
+              (std::vector<int>{1, 1, 42, 42}));
+    EXPECT_EQ(p.placements[0].page, 1);
+    EXPECT_EQ(p.placements[2].page, 1);
+}
+
 // A group of SVGs in a scratch folder, packed as the build packs content/art/<group>.
 class ArtGroupTest : public ::testing::Test {
   protected:
@@ -107,13 +119,20 @@ TEST_F(ArtGroupTest, WritesOneAndTwoXPagesAndTheSpritesFileTheLoaderReads) {
     svg("Goblin_walk_0", 40, 30);
     std::ofstream(source / "sprites.meta.json")
         << R"({"defaults": {"pixelsPerUnit": 50}, "sprites": {"Goblin_walk_0": {"pivot": [0.5, 0]}}})";
+    // PNG pages an older build left: the group's go, another group's stay.
+    fs::create_directories(root / "out");
+    for (const char* old : {"units_0@1x.png", "units_3@2x.png", "units_extra_0@1x.png"})
+        std::ofstream(root / "out" / old) << "old";
     const GroupResult r = buildGroup(options());
+    EXPECT_FALSE(fs::exists(root / "out" / "units_0@1x.png"));
+    EXPECT_FALSE(fs::exists(root / "out" / "units_3@2x.png"));
+    EXPECT_TRUE(fs::exists(root / "out" / "units_extra_0@1x.png"));
     EXPECT_EQ(r.sprites, 2);
     ASSERT_EQ(r.pages.size(), 2u);
     const auto doc = nlohmann::json::parse(std::ifstream(r.spritesFile));
     EXPECT_TRUE(doc["premultiplied"].get<bool>());
     const auto& goblin = doc["sprites"]["Goblin_walk_0"];
-    EXPECT_EQ(goblin["image"], "units_0@1x.png");
+    EXPECT_EQ(goblin["image"], "units_0@1x.rli");
     EXPECT_EQ(goblin["rect"][2], 40);
     EXPECT_EQ(goblin["rect"][3], 30);
     EXPECT_EQ(goblin["pivot"], nlohmann::json({0.5, 0.0}));
@@ -121,8 +140,8 @@ TEST_F(ArtGroupTest, WritesOneAndTwoXPagesAndTheSpritesFileTheLoaderReads) {
     EXPECT_EQ(doc["sprites"]["Coin"]["pivot"], nlohmann::json({0.5, 0.5}));
 
     std::string error;
-    const auto one = engine::PngImage::load((root / "out" / "units_0@1x.png").string(), error);
-    const auto two = engine::PngImage::load((root / "out" / "units_0@2x.png").string(), error);
+    const auto one = engine::RunImage::load((root / "out" / "units_0@1x.rli").string(), error);
+    const auto two = engine::RunImage::load((root / "out" / "units_0@2x.rli").string(), error);
     ASSERT_TRUE(one && two) << error;
     EXPECT_EQ(two->width, 2 * one->width);
     EXPECT_EQ(two->height, 2 * one->height);

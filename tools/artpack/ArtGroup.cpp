@@ -11,15 +11,13 @@
 #include <thread>
 
 #include "ArtPacker.hpp"
+#include "platform/backend/gl/RunImage.hpp"
 
 // Static: the engine, linked beside the packer in its tests, has its own copy.
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #include <stb_image.h>
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
 
 namespace artpack {
 
@@ -185,10 +183,26 @@ std::vector<Picture> readPictures(const GroupOptions& o, const fs::path& tmp) {
     return out;
 }
 
-void writePng(const Image& image, const fs::path& file) {
-    if (!stbi_write_png(file.string().c_str(), image.width, image.height, 4, image.rgba.data(),
-                        image.width * 4))
+// Run images: they decode several times faster than PNG, at about the same size.
+void writePage(const Image& image, const fs::path& file) {
+    if (!engine::RunImage::save(file.string(), image.width, image.height, image.rgba.data()))
         throw ArtError(file.string() + ": cannot write the page");
+}
+
+// "<group>_<N>@<K>x.png": a page as builds wrote them before pages were run images.
+bool isOldPage(const std::string& name, const std::string& group) {
+    const std::string end = "x.png";
+    if (name.size() < group.size() + 1 + end.size() || name.compare(0, group.size(), group) != 0 ||
+        name[group.size()] != '_' || !name.ends_with(end))
+        return false;
+    const std::string middle =
+        name.substr(group.size() + 1, name.size() - group.size() - 1 - end.size());
+    const size_t at = middle.find('@');
+    auto digits = [](const std::string& s) {
+        return !s.empty() &&
+               std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return at != std::string::npos && digits(middle.substr(0, at)) && digits(middle.substr(at + 1));
 }
 
 }  // namespace
@@ -219,7 +233,7 @@ GroupResult buildGroup(const GroupOptions& o) {
 
     GroupResult result;
     auto pageFile = [&](size_t page, int scale) {
-        return group + "_" + std::to_string(page) + "@" + std::to_string(scale) + "x.png";
+        return group + "_" + std::to_string(page) + "@" + std::to_string(scale) + "x.rli";
     };
     for (size_t s = 0; s < kScales.size(); ++s) {
         const int k = kScales[s];
@@ -235,20 +249,23 @@ GroupResult buildGroup(const GroupOptions& o) {
                     blitExtruded(image, pictures[i].scaled[s], at.x * k, at.y * k, kBorder * k);
             }
             const fs::path file = out / pageFile(page, k);
-            writePng(image, file);
+            writePage(image, file);
             result.pages.push_back(file.string());
         }
     }
 
-    // Pages a larger group left behind would only be downloaded for nothing.
+    // Pages a larger group left behind would only be downloaded for nothing, and so would the
+    // PNG pages that builds wrote before pages were run images.
     for (size_t page = packing.pages.size();; ++page) {
         bool any = false;
         for (const int k : kScales) any = fs::remove(out / pageFile(page, k)) || any;
         if (!any) break;
     }
+    for (const auto& entry : fs::directory_iterator(out))
+        if (isOldPage(entry.path().filename().string(), group)) fs::remove(entry.path());
 
     // The loader's sprites format, 1x rectangles, one sprite a line; the 2x page of
-    // "X@1x.png" is "X@2x.png".
+    // "X@1x.rli" is "X@2x.rli".
     const fs::path spritesFile = out / (group + ".sprites.json");
     std::ofstream file(spritesFile);
     file << "{\"premultiplied\": true, \"sprites\": {";

@@ -37,6 +37,13 @@ Packing pack(const std::vector<Size>& sizes, int maxSide, int border) {
         const int w = sizes[i].w + 2 * border, h = sizes[i].h + 2 * border;
         if (sizes[i].w <= 0 || sizes[i].h <= 0 || w > maxSide || h > maxSide)
             throw PackError(std::to_string(i));
+        if (static_cast<long long>(w) * h > static_cast<long long>(maxSide) * maxSide / 4) {
+            // Alone: a full-screen picture drawn by one scene does not bring the pictures
+            // packed beside it into the memory of every scene that draws one of them.
+            out.placements[i] = {static_cast<int>(out.pages.size()), border, border};
+            out.pages.push_back({w, h});
+            continue;
+        }
         stbrp_rect r{};
         r.id = static_cast<int>(i);
         r.w = w;

@@ -49,7 +49,8 @@ struct Packing {
 };
 
 // Packs pictures of these sizes, each with `border` pixels around it, onto pages of at most
-// maxSide x maxSide. Throws PackError naming the index of a picture that cannot fit any page.
+// maxSide x maxSide; a picture over a quarter of a page gets a page of its own, first. Throws
+// PackError naming the index of a picture that cannot fit any page.
 Packing pack(const std::vector<Size>& sizes, int maxSide, int border);
 
 }  // namespace artpack

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -13,6 +14,7 @@
 
 #include "platform/backend/gl/FontAtlas.hpp"
 #include "platform/backend/gl/PngImage.hpp"
+#include "platform/backend/gl/RunImage.hpp"
 #include "platform/backend/gl/SpriteTextures.hpp"
 #include "platform/backend/gl/TextureAtlas.hpp"
 #include "platform/render/Camera.hpp"
@@ -174,15 +176,18 @@ TEST_F(FrameQuadsTest, TexturesSpritesWhoseImageReadsAndDrawsTheOthersFlat) {
 }
 
 TEST_F(FrameQuadsTest, PackedArtDrawsFromItsTwoXPageAtScaleTwoAndFallsBackWithoutOne) {
-    // A packed page pair: 20 x 10 at 1x, its 40 x 20 twin; premultiplied already.
+    // A packed page pair as the art build writes it (run images): 20 x 10 at 1x, its 40 x 20
+    // twin; premultiplied already. And a PNG page without a twin.
     for (auto [file, w, h, value] :
-         {std::tuple{"page@1x.png", 20, 10, 60}, std::tuple{"page@2x.png", 40, 20, 90},
+         {std::tuple{"page@1x.rli", 20, 10, 60}, std::tuple{"page@2x.rli", 40, 20, 90},
           std::tuple{"lone@1x.png", 20, 10, 30}}) {
         PngImage png{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
         for (size_t i = 0; i < png.rgba.size(); ++i) png.rgba[i] = static_cast<uint8_t>(value);
-        ASSERT_TRUE(png.save((dir / file).string()));
+        const std::string path = (dir / file).string();
+        ASSERT_TRUE(path.ends_with(".png") ? png.save(path)
+                                           : RunImage::save(path, w, h, png.rgba.data()));
     }
-    const Sprite packed("packed", "page@1x.png", {10, 0, 10, 10}, {0.5f, 0.5f}, 100, true);
+    const Sprite packed("packed", "page@1x.rli", {10, 0, 10, 10}, {0.5f, 0.5f}, 100, true);
     const Sprite lone("lone", "lone@1x.png", {0, 0, 10, 10}, {0.5f, 0.5f}, 100, true);
     sprite(packed, {0, 0});
     sprite(lone, {0, 0});
@@ -204,6 +209,34 @@ TEST_F(FrameQuadsTest, PackedArtDrawsFromItsTwoXPageAtScaleTwoAndFallsBackWithou
         << "the missing twin is named";
     // The world size is the same at either scale.
     EXPECT_NEAR(worldCorner(0, 2).x - worldCorner(0, 0).x, 0.1f, 1e-4);
+}
+
+TEST_F(FrameQuadsTest, AFrameOfManyNewImagesGivesEachSpriteItsOwnPixels) {
+    // More images than decoding threads, some drawn twice, all new in the first frame: each
+    // sprite's quad samples its own image, which is read once.
+    std::vector<std::unique_ptr<Sprite>> sprites;
+    for (int i = 0; i < 7; ++i) {
+        const std::string file = "flat" + std::to_string(i) + ".rli";
+        std::vector<uint8_t> rgba;
+        for (int p = 0; p < 16 * 8; ++p)
+            rgba.insert(rgba.end(), {static_cast<uint8_t>(20 + 30 * i), 0, 0, 255});
+        ASSERT_TRUE(RunImage::save((dir / file).string(), 16, 8, rgba.data()));
+        sprites.push_back(
+            std::make_unique<Sprite>("flat" + std::to_string(i), file, PixelRect{0, 0, 16, 8}));
+    }
+    for (int i = 0; i < 9; ++i) sprite(*sprites[static_cast<size_t>(i % 7)], {0, 0});
+    build();
+    const auto& v = quads.batch().vertices();
+    ASSERT_EQ(v.size(), 9u * 4);
+    const auto& page = atlas.page(0);  // small pictures: all on the first page
+    for (size_t q = 0; q < 9; ++q) {
+        const GlVertex& c = v[q * 4];
+        const size_t at =
+            (static_cast<size_t>(c.v * 256) * 256 + static_cast<size_t>(c.u * 256)) * 4;
+        EXPECT_EQ(page.rgba[at], 20 + 30 * (q % 7)) << "quad " << q;
+    }
+    EXPECT_EQ(atlas.pageCount(), 1u);
+    EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(FrameQuadsTest, OverTheBudgetPagesLongUndrawnGoAndAreReadAgainWhenNeeded) {

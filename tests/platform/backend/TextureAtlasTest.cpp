@@ -51,21 +51,30 @@ TEST(TextureAtlas, PacksPicturesApartWithTheirPixelsAndEdges) {
               (std::vector<int>{255, 255, 255, 255}));
 }
 
-TEST(TextureAtlas, OpensPagesAsNeededAndGivesOversizedPicturesTheirOwn) {
+TEST(TextureAtlas, OpensPagesAsNeededAndGivesLargePicturesTheirOwn) {
     TextureAtlas atlas(64);
-    const AtlasRegion a = atlas.add(50, 50, picture(50, 50, 1).data());
-    const AtlasRegion b = atlas.add(50, 50, picture(50, 50, 2).data());  // page 0 is full
-    const AtlasRegion big = atlas.add(100, 30, picture(100, 30, 3).data());
-    const AtlasRegion small = atlas.add(8, 8, picture(8, 8, 4).data());
-    EXPECT_EQ(a.page, 0);
-    EXPECT_EQ(b.page, 1);
-    EXPECT_EQ(big.page, 2);
-    // Exactly its size: a page at the GPU's limit must not grow past it.
-    EXPECT_EQ(atlas.page(2).width, 100);
-    EXPECT_EQ(atlas.page(2).height, 30);
-    EXPECT_EQ(pixel(atlas, 2, big.x + 99, big.y + 29)[1], 99);
-    EXPECT_EQ(pixel(atlas, 2, big.x, big.y)[0], 3);
-    EXPECT_LT(small.page, 2) << "a small picture still fits a shared page";
+    // 22 x 22 with their borders: four share a page of 64 beside the white region, no more.
+    std::vector<AtlasRegion> small;
+    for (uint8_t tag = 1; tag <= 5; ++tag)
+        small.push_back(atlas.add(20, 20, picture(20, 20, tag).data()));
+    EXPECT_EQ(small[0].page, 0);
+    EXPECT_EQ(small[3].page, 0);
+    EXPECT_EQ(small[4].page, 1) << "page 0 is full";
+    // Over a quarter of a page, and too large for one: each alone, exactly its size (a page
+    // at the GPU's limit must not grow past it), the pixels it was given kept.
+    for (auto [w, h] : {std::pair{31, 31}, std::pair{100, 30}}) {
+        std::vector<uint8_t> pixels = picture(w, h, 3);
+        const uint8_t* data = pixels.data();
+        const AtlasRegion own = atlas.add(w, h, std::move(pixels));
+        const auto& page = atlas.page(static_cast<size_t>(own.page));
+        EXPECT_GT(own.page, 1) << w << " x " << h;
+        EXPECT_EQ((std::vector<int>{page.width, page.height, own.x, own.y}),
+                  (std::vector<int>{w, h, 0, 0}));
+        EXPECT_EQ(page.rgba.data(), data);
+        EXPECT_EQ(pixel(atlas, own.page, w - 1, h - 1)[2], h - 1);
+    }
+    EXPECT_EQ(atlas.add(30, 30, picture(30, 30, 4).data()).page, 1)
+        << "a quarter of a page, borders counted, still shares one";
     for (size_t i = 0; i < atlas.pageCount(); ++i) EXPECT_TRUE(atlas.page(i).changed());
 }
 
@@ -90,17 +99,11 @@ TEST(TextureAtlas, APageUploadedKeepsNoPixelsAndGainsPicturesAsPatches) {
     EXPECT_TRUE(page.changed());
     page.markUploaded();
     EXPECT_TRUE(page.patches.empty());
-
-    // A picture too large for a page keeps its own pixels.
-    std::vector<uint8_t> big = picture(100, 30, 3);
-    const uint8_t* pixels = big.data();
-    const AtlasRegion own = atlas.add(100, 30, std::move(big));
-    EXPECT_EQ(atlas.page(static_cast<size_t>(own.page)).rgba.data(), pixels);
 }
 
 TEST(TextureAtlas, TrimLetsGoOfTheLeastRecentlyDrawnPagesButNotThisFramesOrPinnedOnes) {
     TextureAtlas atlas(64);  // page 0: the white region, pinned
-    const size_t page = 64 * 64 * 4;
+    const size_t white = 64 * 64 * 4, page = 60 * 60 * 4;
     std::vector<int> pages;
     for (int i = 0; i < 4; ++i) {
         atlas.beginFrame();
@@ -109,16 +112,33 @@ TEST(TextureAtlas, TrimLetsGoOfTheLeastRecentlyDrawnPagesButNotThisFramesOrPinne
     EXPECT_EQ(pages, (std::vector<int>{1, 2, 3, 4}));
     atlas.beginFrame();
     atlas.drawFrom(1);  // drawn in this frame: it stays although it is the oldest
-    EXPECT_EQ(atlas.bytes(), 5 * page);
+    EXPECT_EQ(atlas.bytes(), white + 4 * page);
     EXPECT_TRUE(atlas.trim(0, 3).empty()) << "all drawn within the last three frames";
-    EXPECT_EQ(atlas.trim(3 * page, 0), (std::vector<int>{2, 3}));
+    EXPECT_EQ(atlas.trim(white + 2 * page, 0), (std::vector<int>{2, 3}));
     EXPECT_TRUE(atlas.page(2).free);
-    EXPECT_EQ(atlas.bytes(), 3 * page);
+    EXPECT_EQ(atlas.bytes(), white + 2 * page);
     EXPECT_TRUE(atlas.trim(0, 0) == std::vector<int>{4}) << "the white page and this frame's stay";
     // New pages take the free slots first.
     EXPECT_EQ(atlas.add(60, 60, picture(60, 60, 2).data()).page, 2);
     EXPECT_FALSE(atlas.page(2).free);
     EXPECT_FALSE(atlas.page(2).uploaded);
+}
+
+TEST(TextureAtlas, AfterASceneChangePagesTheNewSceneHasNotDrawnFromGoAtOnce) {
+    TextureAtlas atlas(64);
+    atlas.beginFrame();
+    const int old = atlas.add(60, 60, picture(60, 60, 1).data()).page;
+    const int shared = atlas.add(60, 60, picture(60, 60, 2).data()).page;
+    atlas.beginFrame();  // the old scene's last frame
+    atlas.drawFrom(old);
+    atlas.drawFrom(shared);
+    atlas.newScene();
+    EXPECT_TRUE(atlas.trim(0, 600).empty()) << "both drawn in this frame";
+    atlas.beginFrame();  // the new scene's first
+    atlas.drawFrom(shared);
+    EXPECT_EQ(atlas.trim(0, 600), std::vector<int>{old}) << "well within the frames kept";
+    atlas.beginFrame();
+    EXPECT_TRUE(atlas.trim(0, 600).empty()) << "drawn by the new scene: kept as before";
 }
 
 TEST(TextureAtlas, CoordinatesOfPartOfARegionAreClampedToIt) {

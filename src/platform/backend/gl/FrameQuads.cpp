@@ -37,8 +37,12 @@ FrameQuads::FrameQuads(TextureAtlas& atlas, SpriteTextures& sprites, const FontA
 
 void FrameQuads::markDrawn(const std::vector<DrawItem>& items, const Camera* camera,
                            const std::vector<Graphic*>& graphics) {
+    unread_.clear();
     auto mark = [this](const Sprite& s) {
-        if (const auto page = sprites_.pageIfLoaded(s)) atlas_.drawFrom(*page);
+        if (const auto page = sprites_.pageIfLoaded(s))
+            atlas_.drawFrom(*page);
+        else
+            unread_.push_back(&s);
     };
     if (camera)
         for (const DrawItem& item : items)
@@ -58,6 +62,7 @@ void FrameQuads::build(const std::vector<DrawItem>& items, const Camera* camera,
     const std::vector<Graphic*> graphics = ui ? ui->drawOrder() : std::vector<Graphic*>{};
     markDrawn(items, camera, graphics);
     sprites_.trim();
+    sprites_.prefetch(unread_);
     if (camera)
         for (const DrawItem& item : items)
             if (item.sprite) addSprite(item, *camera);

@@ -12,6 +12,7 @@ class Camera;
 class FontAtlas;
 class Graphic;
 class Image;
+class Sprite;
 class SpriteTextures;
 class Text;
 class TextureAtlas;
@@ -31,7 +32,8 @@ class FrameQuads {
     void setTextureUnits(int units) { batch_.setTextureUnits(units); }
 
   private:
-    // Marks the pages of the pictures in the atlas already that this frame draws from.
+    // Marks the pages of the pictures in the atlas already that this frame draws from, and
+    // notes the sprites whose images are not.
     void markDrawn(const std::vector<DrawItem>& items, const Camera* camera,
                    const std::vector<Graphic*>& graphics);
     void addSprite(const DrawItem& item, const Camera& camera);
@@ -44,6 +46,7 @@ class FrameQuads {
     const FontAtlas& font_;
     QuadBatch batch_;
     Vec2 screen_;  // UIEvents' screen size while building
+    std::vector<const Sprite*> unread_;
 };
 
 }  // namespace engine

@@ -252,6 +252,10 @@ void GlRenderBackend::submit() {
 void GlRenderBackend::draw(const std::vector<DrawItem>& items, const Camera* camera) {
     drawCalls_ = 0;
     if (width_ <= 0 || height_ <= 0) return;
+    if (world_.activeScene() != scene_) {
+        scene_ = world_.activeScene();
+        state_->atlas.newScene();
+    }
     state_->quads.build(items, camera, world_.findSystem<UIEvents>());
     upload();
 

@@ -72,6 +72,7 @@ class GlRenderBackend : public RenderBackend {
     Letterbox box_;
     int drawCalls_ = 0;
     int units_ = 1;
+    int scene_ = -1;  // the world's scene at the last draw: a change lets old pages go sooner
 };
 
 }  // namespace engine

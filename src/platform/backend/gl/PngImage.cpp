@@ -1,7 +1,6 @@
 #include "platform/backend/gl/PngImage.hpp"
 
-#include <fstream>
-#include <iterator>
+#include "platform/backend/gl/FileBytes.hpp"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -13,13 +12,7 @@
 namespace engine {
 
 std::optional<PngImage> PngImage::load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open the file";
-        return std::nullopt;
-    }
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    return decode(bytes.data(), bytes.size(), error);
+    return decodeFile(path, error, &PngImage::decode);
 }
 
 std::optional<PngImage> PngImage::decode(const uint8_t* bytes, size_t size, std::string& error) {

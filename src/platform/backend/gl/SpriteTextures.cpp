@@ -1,16 +1,50 @@
 #include "platform/backend/gl/SpriteTextures.hpp"
 
+#include <algorithm>
+#include <atomic>
+#include <set>
+#include <system_error>
+#include <thread>
+
+#include "platform/backend/gl/FileBytes.hpp"
 #include "platform/backend/gl/PngImage.hpp"
+#include "platform/backend/gl/RunImage.hpp"
 #include "platform/render/Sprite.hpp"
 
 namespace engine {
 
 namespace {
 constexpr float kInset = 0.5f;
-constexpr std::string_view kOneX = "@1x.png";
+constexpr std::string_view kOneX = "@1x.";
 
 bool endsWith(const std::string& s, std::string_view end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// Where "@1x." starts in a packed page's name, just before its extension ("units_0@1x.rli"),
+// else npos.
+size_t oneXAt(const std::string& file) {
+    const size_t dot = file.rfind('.');
+    const size_t at = dot == std::string::npos || dot < 3 ? std::string::npos : dot - 3;
+    return at != std::string::npos && file.compare(at, kOneX.size(), kOneX) == 0
+               ? at
+               : std::string::npos;
+}
+
+// Decoding threads at most: pages are a few milliseconds each, and a scene's first frame reads
+// up to about ten.
+constexpr size_t kDecoders = 4;
+
+// A run image (the art build's pages) or a PNG, told apart by their first bytes.
+template <class Pixels>
+std::optional<Pixels> decodeEither(const uint8_t* bytes, size_t size, std::string& error) {
+    if (RunImage::sniff(bytes, size)) {
+        if (auto image = RunImage::decode(bytes, size, error))
+            return Pixels{image->width, image->height, std::move(image->rgba)};
+    } else if (auto image = PngImage::decode(bytes, size, error)) {
+        return Pixels{image->width, image->height, std::move(image->rgba)};
+    }
+    return std::nullopt;
 }
 
 void premultiply(std::vector<uint8_t>& rgba) {
@@ -27,8 +61,7 @@ SpriteTextures::SpriteTextures(TextureAtlas& atlas, std::string contentDir, Repo
 
 std::optional<SpriteTextures::Loaded> SpriteTextures::read(const std::string& file,
                                                            bool premultiplied, int scale) {
-    const bool ownPath = !file.empty() && file.front() == '/';
-    const std::string path = contentDir_.empty() || ownPath ? file : contentDir_ + "/" + file;
+    const std::string path = pathOf(file);
     if (endsWith(file, ".svg")) {
         if (report_)
             report_("render: " + path +
@@ -37,14 +70,20 @@ std::optional<SpriteTextures::Loaded> SpriteTextures::read(const std::string& fi
         return std::nullopt;
     }
     std::string error;
-    auto png = PngImage::load(path, error);
-    if (!png) {
+    std::optional<Pixels> image;
+    if (auto it = prefetched_.find(path); it != prefetched_.end()) {
+        image = std::move(it->second);
+        prefetched_.erase(it);
+    } else {
+        image = decodeFile(path, error, decodeEither<Pixels>);
+    }
+    if (!image) {
         if (report_) report_("render: " + path + ": " + error + "; its sprites are drawn flat");
         return std::nullopt;
     }
-    if (!premultiplied) premultiply(png->rgba);
-    makeRoom(png->rgba.size());
-    return Loaded{atlas_.add(png->width, png->height, std::move(png->rgba)), scale};
+    if (!premultiplied) premultiply(image->rgba);
+    makeRoom(image->rgba.size());
+    return Loaded{atlas_.add(image->width, image->height, std::move(image->rgba)), scale};
 }
 
 void SpriteTextures::makeRoom(size_t bytes) {
@@ -56,8 +95,52 @@ void SpriteTextures::makeRoom(size_t bytes) {
     }
 }
 
+std::string SpriteTextures::pathOf(const std::string& file) const {
+    const bool ownPath = !file.empty() && file.front() == '/';
+    return contentDir_.empty() || ownPath ? file : contentDir_ + "/" + file;
+}
+
+std::string SpriteTextures::fileAt(const std::string& image, int scale) const {
+    std::string file = image;
+    if (scale == 2) file[oneXAt(image) + 1] = '2';
+    return file;
+}
+
+void SpriteTextures::prefetch(const std::vector<const Sprite*>& sprites) {
+    prefetched_.clear();
+#ifndef __EMSCRIPTEN__
+    std::set<std::string> wanted;
+    for (const Sprite* s : sprites) {
+        const int scale = scaleOf(s->image());
+        if (images_.count(std::pair{s->image(), scale}) || endsWith(s->image(), ".svg")) continue;
+        wanted.insert(pathOf(fileAt(s->image(), scale)));
+    }
+    if (wanted.size() < 2) return;  // one is read as it is drawn
+    const std::vector<std::string> paths(wanted.begin(), wanted.end());
+    std::vector<std::optional<Pixels>> out(paths.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        std::string error;  // a file that fails is read again when drawn, and reported then
+        for (size_t i; (i = next++) < paths.size();)
+            out[i] = decodeFile(paths[i], error, decodeEither<Pixels>);
+    };
+    std::vector<std::thread> helpers;
+    try {
+        for (size_t i = 1; i < std::min(paths.size(), kDecoders); ++i) helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No more threads to be had: fewer hands, the same work.
+    }
+    work();
+    for (std::thread& t : helpers) t.join();
+    for (size_t i = 0; i < paths.size(); ++i)
+        if (out[i]) prefetched_.emplace(paths[i], std::move(*out[i]));
+#else
+    (void)sprites;
+#endif
+}
+
 int SpriteTextures::scaleOf(const std::string& file) const {
-    return endsWith(file, kOneX) ? scale_ : 1;
+    return oneXAt(file) != std::string::npos ? scale_ : 1;
 }
 
 std::optional<int> SpriteTextures::pageIfLoaded(const Sprite& sprite) const {
@@ -71,8 +154,7 @@ const std::optional<SpriteTextures::Loaded>& SpriteTextures::image(const std::st
     if (auto it = images_.find(std::pair{file, scale}); it != images_.end()) return it->second;
     std::optional<Loaded> loaded;
     if (scale == 2) {
-        const std::string twin = file.substr(0, file.size() - kOneX.size()) + "@2x.png";
-        loaded = read(twin, premultiplied, 2);
+        loaded = read(fileAt(file, 2), premultiplied, 2);
         // Without its twin the 1x page serves, read once for both scales.
         if (!loaded) loaded = image(file, premultiplied, 1);
     } else {

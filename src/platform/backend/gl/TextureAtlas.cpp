@@ -40,7 +40,7 @@ size_t TextureAtlas::bytes() const {
 }
 
 std::vector<int> TextureAtlas::trim(size_t budget, long keepFrames) {
-    const long before = frame_ - std::max(keepFrames, 0L);
+    const long before = std::min(std::max(frame_ - std::max(keepFrames, 0L), sceneFrom_), frame_);
     std::vector<int> gone;
     for (size_t used = bytes(); used > budget;) {
         Page* oldest = nullptr;
@@ -117,6 +117,10 @@ void TextureAtlas::blit(Page& page, int x, int y, int w, int h, const uint8_t* r
 bool TextureAtlas::fit(int w, int h, size_t& index, int& x, int& y) {
     const int pw = w + 2, ph = h + 2;
     if (pw > pageSize_ || ph > pageSize_) return false;
+    // A large picture (a packed art page) on a shared page would leave most of it empty and
+    // cost a page-sized buffer and a copy; alone it keeps its own pixels, in fewer bytes.
+    if (static_cast<long long>(pw) * ph > static_cast<long long>(pageSize_) * pageSize_ / 4)
+        return false;
     for (size_t i = 0; i < pages_.size(); ++i)
         if (place(pages_[i], pw, ph, x, y)) {
             index = i;

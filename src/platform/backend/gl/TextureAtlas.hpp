@@ -16,8 +16,9 @@ struct AtlasRegion {
 
 // Pictures packed into a few large RGBA pages, so that a frame of many sprites, its UI and its
 // text draws from one or two textures. Each picture gets a one-pixel border copied from its
-// edge, so filtering at a picture's edge never picks up a neighbour. A picture too large for a
-// page (a packed art page) gets a page of its own, of exactly its size.
+// edge, so filtering at a picture's edge never picks up a neighbour. A picture over a quarter
+// of a page or too large for one (most packed art pages) gets a page of its own, of exactly
+// its size.
 class TextureAtlas {
   public:
     // Pixels that have not gone up to the GPU yet.
@@ -70,9 +71,13 @@ class TextureAtlas {
     void pin(int page) { pages_[static_cast<size_t>(page)].pinned = true; }
     // Bytes of the pages in use.
     size_t bytes() const;
-    // Lets go of pages not drawn from in the last `keepFrames` frames (nor in this one), the
-    // least recently drawn first, until the pages in use take at most `budget` bytes or no
-    // more can go. The pages let go, whose regions are gone with them.
+    // A new scene shows from the next frame on: pages it has not drawn from may go at once
+    // rather than after `keepFrames`, so that a scene change does not hold two scenes' pages.
+    void newScene() { sceneFrom_ = frame_ + 1; }
+    // Lets go of pages not drawn from in the last `keepFrames` frames nor since the scene
+    // began (nor in this frame), the least recently drawn first, until the pages in use take
+    // at most `budget` bytes or no more can go. The pages let go, whose regions are gone with
+    // them.
     std::vector<int> trim(size_t budget, long keepFrames);
     Page& page(size_t i) { return pages_[i]; }
     const Page& page(size_t i) const { return pages_[i]; }
@@ -88,6 +93,7 @@ class TextureAtlas {
     int pageSize_;
     std::vector<Page> pages_;
     long frame_ = 0;
+    long sceneFrom_ = 0;
     size_t last_ = 0;  // the slot of the page added last
     AtlasRegion white_;
 };
