@@ -21,7 +21,7 @@ struct RunImage {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;
 
-    static constexpr int kMaxSide = 16384;
+    static constexpr int kMaxSide = 8192;  // twice the largest page the art build writes
 
     // True when the bytes start as a run image does (whatever follows).
     static bool sniff(const uint8_t* bytes, size_t size);
