@@ -24,6 +24,7 @@ constexpr const char* kAttackButton = "HUD/AttackButton";
 constexpr const char* kDefendButton = "HUD/DefendButton";
 constexpr const char* kTowerPanel = "HUD/TowerPanelButton";
 constexpr const char* kTroopPanel = "HUD/TroopPanelButton";
+constexpr const char* kTowerHolder = "HUD/TowerButtonHolder";
 constexpr const char* kTowerClose = "HUD/TowerButtonHolder/CloseButton";
 constexpr const char* kTroopClose = "HUD/TroopButtonHolder/CloseButton";
 constexpr const char* kPlayer = "Player";
@@ -225,6 +226,10 @@ bool BattleBot::buildTower() {
                 nextTower_ = now_ + 1;
                 return true;
             }
+        // A choice closes the panel, one too dear too: open it again for the next button.
+        if (towerChoice_ > 0 && towerChoice_ < static_cast<int>(std::size(kTowerButtons)) &&
+            !screen_.shown(kTowerHolder) && press(kTowerPanel))
+            return true;
         while (towerChoice_ < static_cast<int>(std::size(kTowerButtons)))
             if (press(kTowerButtons[towerChoice_++])) return true;
         nextTower_ = now_ + kRetryTowers;  // none affordable, or every point taken
