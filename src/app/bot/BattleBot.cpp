@@ -117,8 +117,8 @@ void BattleBot::think() {
 }
 
 // Troops are counted as they are seen, not as their buttons are pressed: a press can deploy
-// none (too little energy, a cooldown), and a press meant for another button can deploy one (the
-// open troop panel lies over its own opening button).
+// none (too little energy, a cooldown), and a press meant for another button can deploy one
+// where a HUD lays a troop button over it.
 void BattleBot::watchTroops() {
     const std::vector<Seen> standing = screen_.sprites(kTroop);
     for (const Seen& t : standing) troops_.try_emplace(t.who->life(), t.who);
