@@ -1,13 +1,26 @@
 """The battle HUD of every mission ("HUD"): bars, counters, the archer, stance, pause,
 panels of towers and troops, spell slots, the pause menu and the win and lose panels."""
 
-from ui import BROWN, button, image, label, node, text
+from ui import BROWN, WHITE, button, image, label, node, text
 
 BATTLE = "Battle"
 TOWER_PRICES = {"ArcherTower": 30, "CrossbowTower": 40, "LongbowTower": 50, "RedTower": 60}
 TROOP_PRICES = {"Troop1": 20, "Troop2": 30, "Troop3": 40, "Troop4": 50}
-PRICE_LABEL = ((13, -44), (84, 30))  # where a buy button's art leaves room for its price
-PANEL_SLOTS = [-285, -135, 15, 165]
+BUY_BUTTON = 150  # the bottom row's buttons; the price label below is drawn for this size
+PRICE_LABEL = ((13, -44), (84, 30), 26)  # where a buy button's art leaves room for its price
+
+# The tower and troop panels open as a small grid over the castle's picture, above the bottom
+# row: there they cover no build point, no road, no button of the row and no goblin at the
+# gate (the roads end at x -600, the panel's right edge is -672). Opened over the row, the
+# tower panel once covered the troop button and build points 2 and 3, and the troop panel its
+# own opening button.
+PANEL_AT = (-816, -60)
+PANEL_SIZE = (288, 430)
+PANEL_BUTTON = 130  # the least a thumb hits on a phone, about
+PANEL_SLOTS = [(-69, 140), (69, 140), (-69, 0), (69, 0)]  # in the panel
+PANEL_CLOSE = (69, -140)
+CANCEL_AT = (PANEL_AT[0] + PANEL_CLOSE[0], PANEL_AT[1] + PANEL_CLOSE[1])
+GREYED = [0.55, 0.55, 0.55]  # an archer's button once it is called
 
 
 def bar(name, fill, frame, pos, fill_sprite):
@@ -18,76 +31,67 @@ def bar(name, fill, frame, pos, fill_sprite):
     ]
 
 
-def price(words):
-    return label("Label", words, PRICE_LABEL[0], PRICE_LABEL[1], 26)
+def price(words, size=BUY_BUTTON, color=None):
+    """A buy button's price, scaled with the button's art."""
+    (x, y), (w, h), font = PRICE_LABEL
+    k = size / BUY_BUTTON
+    return label("Label", words, (round(x * k), round(y * k)), (round(w * k), round(h * k)),
+                 round(font * k), color)
+
+
+def panel(name, buttons, active):
+    """A panel of four buy buttons (name, art, bindings, fields, price, lock or None) and its
+    close; a locked slot shows the lock over a hidden button until the upgrade is bought."""
+    size = (PANEL_BUTTON, PANEL_BUTTON)
+    kids = []
+    for at, (button_name, art, bindings, fields, cost, lock, extra) in zip(PANEL_SLOTS, buttons):
+        kids.append(button(button_name, art, at, size, bindings, fields,
+                           children=[price(str(cost), PANEL_BUTTON), *extra],
+                           active=lock is None))
+        if lock:
+            kids.append(node(lock, at, size, image("HudLock")))
+    kids.append(close_button())
+    return node(name, PANEL_AT, PANEL_SIZE, image("HudPanel"), children=kids, active=active)
 
 
 def tower_panel():
-    kids = []
     names = [
         ("ArcherButton", "BuyTowerArcher", "ArcherTower", None),
         ("CrossBowButton", "BuyTowerCrossbow", "CrossbowTower", "CrossBowLock"),
         ("LongBowButton", "BuyTowerLongbow", "LongbowTower", "LongBowLock"),
         ("RedButton", "BuyTowerRed", "RedTower", "RedLock"),
     ]
-    for x, (name, sprite, tower, lock) in zip(PANEL_SLOTS, names):
+    buttons = []
+    for name, sprite, tower, lock in names:
         path = f"HUD/TowerButtonHolder/{name}"
-        kids.append(
-            button(
-                name,
-                sprite,
-                (x, 0),
-                (150, 150),
-                [f"{BATTLE}:TowerManager.selectedTower {path}"],
-                {"type": "TowerButton", "towerObject": tower, "towerPrice": TOWER_PRICES[tower]},
-                children=[price(str(TOWER_PRICES[tower]))],
-                active=lock is None,
-            )
-        )
-        if lock:
-            kids.append(node(lock, (x, 0), (150, 150), image("HudLock")))
-    kids.append(close_button())
-    return node("TowerButtonHolder", (-300, -440), (720, 200), image("HudPanel"), children=kids)
+        # A choice closes the panel: the build points and the choice's cancel then show alone.
+        bindings = [f"{BATTLE}:TowerManager.selectedTower {path}",
+                    "HUD/ButtonHub:ButtonController.DeactivateButtons"]
+        fields = {"type": "TowerButton", "towerObject": tower, "towerPrice": TOWER_PRICES[tower]}
+        buttons.append((name, sprite, bindings, fields, TOWER_PRICES[tower], lock, []))
+    return panel("TowerButtonHolder", buttons, True)
 
 
 def troop_panel():
-    kids = []
-    for i, x in enumerate(PANEL_SLOTS, start=1):
+    # It stays open after a choice, so that troops go out one after another with a press each;
+    # each button's cooldown shows on it.
+    buttons = []
+    for i in range(1, 5):
         name = f"Troop{i}Button"
         path = f"HUD/TroopButtonHolder/{name}"
-        kids.append(
-            button(
-                name,
-                f"BuyTroop{i}",
-                (x, 0),
-                (150, 150),
-                [f"{BATTLE}:GuardManager.selectedTower {path}"],
-                {
-                    "type": "GuardButton",
-                    "Guard": f"Troop{i}",
-                    "Price": TROOP_PRICES[f"Troop{i}"],
-                    "GuardID": f"HUD/TroopButtonHolder/{name}/CoolDown",
-                },
-                children=[
-                    price(str(TROOP_PRICES[f"Troop{i}"])),
-                    node("CoolDown", (0, 0), (150, 150), image("HudLock", [1, 1, 1, 0.6]),
-                         active=False),
-                ],
-                active=i == 1,
-            )
-        )
-        if i > 1:
-            kids.append(node(f"Troop{i}Lock", (x, 0), (150, 150), image("HudLock")))
-    kids.append(close_button())
-    return node(
-        "TroopButtonHolder", (-300, -440), (720, 200), image("HudPanel"), children=kids,
-        active=False,
-    )
+        fields = {"type": "GuardButton", "Guard": f"Troop{i}", "Price": TROOP_PRICES[f"Troop{i}"],
+                  "GuardID": f"{path}/CoolDown"}
+        cooldown = node("CoolDown", (0, 0), (PANEL_BUTTON, PANEL_BUTTON),
+                        image("HudLock", [1, 1, 1, 0.6]), active=False)
+        buttons.append((name, f"BuyTroop{i}", [f"{BATTLE}:GuardManager.selectedTower {path}"],
+                        fields, TROOP_PRICES[f"Troop{i}"], f"Troop{i}Lock" if i > 1 else None,
+                        [cooldown]))
+    return panel("TroopButtonHolder", buttons, False)
 
 
 def close_button():
     return button(
-        "CloseButton", "PanelClose", (295, 0), (120, 120),
+        "CloseButton", "PanelClose", PANEL_CLOSE, (120, 120),
         ["HUD/ButtonHub:ButtonController.DeactivateButtons"],
     )
 
@@ -238,8 +242,11 @@ def hud(next_scene):
                [f"{BATTLE}:GameplayController.Pause"]),
         button("PlayerButton", "BuyArcher", (-860, -440), (150, 150),
                [f"{BATTLE}:GameplayController.BuyPlayer 10"], children=[price("10")]),
-        node("PlayerBoughtImage", (-860, -440), (150, 150),
-             image("BuyArcher", [0.55, 0.55, 0.55, 1]), active=False),
+        # Once the archer is called its button greys out, its price with it (the art's pill
+        # would otherwise show empty).
+        node("PlayerBoughtImage", (-860, -440), (150, 150), image("BuyArcher", GREYED + [1]),
+             children=[price("10", color=[c * g for c, g in zip(WHITE, GREYED)])],
+             active=False),
         button("TowerPanelButton", "TowerButton", (-700, -440), (150, 150),
                ["HUD/ButtonHub:ButtonController.ActivateTowerButton"]),
         button("TroopPanelButton", "TroopButton", (-540, -440), (150, 150),
@@ -248,9 +255,9 @@ def hud(next_scene):
                [f"{BATTLE}:GameplayController.attackButton"]),
         button("DefendButton", "StanceDefend", (-375, -440), (160, 160),
                [f"{BATTLE}:GameplayController.attackButton"], active=False),
-        # Clear of the panels, which open over the bottom row, and of the build points along
-        # the bottom, which a player presses while it shows.
-        button("CancelButton", "PanelClose", (460, -440), (120, 120),
+        # Where the tower panel's close was: a choice closes the panel, so one cross shows at a
+        # time, clear of the build points a player presses while it shows.
+        button("CancelButton", "PanelClose", CANCEL_AT, (120, 120),
                [f"{BATTLE}:GameplayController.CancelBuy"], active=False),
         button_hub(),
         tower_panel(),

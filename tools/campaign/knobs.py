@@ -55,10 +55,10 @@ RANK_STARTS = list(range(1, MISSIONS + 1, RANK_EVERY))
 # brutes, shamans, bombers and riders fill the packs, steep again while the towers top out.
 # From mission 51 it has a point at every rank: there the bot's upgrades come in steps larger
 # than the curve's (its crossbow goes from the third level to the fifth between 79 and 90).
-TOUGHNESS = [(1, 1.0), (6, 1.86), (11, 8.6), (16, 8.4), (21, 5.0), (31, 2.57), (41, 2.45),
-             (51, 2.6), (56, 2.5), (61, 2.7), (66, 2.6), (71, 2.4), (76, 2.6), (81, 3.7),
-             (86, 3.7), (91, 5.05), (96, 5.5), (101, 5.05), (106, 5.05), (111, 5.0), (116, 4.65),
-             (121, 4.95)]
+TOUGHNESS = [(1, 1.0), (6, 1.86), (11, 9.0), (16, 8.4), (21, 5.1), (31, 2.75), (41, 2.6),
+             (51, 2.6), (56, 2.5), (61, 3.1), (66, 3.1), (71, 3.0), (76, 2.9), (81, 3.7),
+             (86, 3.85), (91, 5.05), (96, 5.15), (101, 5.0), (106, 5.05), (111, 5.0), (116, 4.5),
+             (121, 4.8)]
 # Bosses are as many times tougher again as this curve says (the same form): weaker than the
 # goblins' curve while the towers are young, growing once the towers have topped out.
 BOSS_TOUGHNESS = [(1, 0.729), (70, 0.729), (125, 1.4)]
@@ -66,8 +66,8 @@ BOSS_TOUGHNESS = [(1, 0.729), (70, 0.729), (125, 1.4)]
 # must outlast the defence of its mission to the gate to be the spike it is meant to be, and
 # the defence grows in steps the curves do not follow. A rank's boss template serves every boss
 # mission of that rank; with RANK_EVERY 5 and BOSS_EVERY 10 each has a rank of its own.
-BOSS_SPIKE = {10: 1.8, 50: 1.5, 70: 2.0, 80: 2.4, 90: 7.0, 100: 1.5, 110: 1.8, 120: 2.0,
-              125: 1.8}
+BOSS_SPIKE = {10: 1.8, 50: 1.5, 60: 2.2, 70: 2.3, 80: 3.2, 90: 6.0, 100: 1.5, 110: 2.1,
+              120: 2.5, 125: 1.8}
 RANK_DAMAGE = 1.04
 RANK_SPEED = 0.02
 RANK_TINT = [0.0075, 0.019, 0.019]  # less red, green, blue a rank

@@ -24,6 +24,7 @@ constexpr const char* kAttackButton = "HUD/AttackButton";
 constexpr const char* kDefendButton = "HUD/DefendButton";
 constexpr const char* kTowerPanel = "HUD/TowerPanelButton";
 constexpr const char* kTroopPanel = "HUD/TroopPanelButton";
+constexpr const char* kTowerHolder = "HUD/TowerButtonHolder";
 constexpr const char* kTowerClose = "HUD/TowerButtonHolder/CloseButton";
 constexpr const char* kTroopClose = "HUD/TroopButtonHolder/CloseButton";
 constexpr const char* kPlayer = "Player";
@@ -116,8 +117,8 @@ void BattleBot::think() {
 }
 
 // Troops are counted as they are seen, not as their buttons are pressed: a press can deploy
-// none (too little energy, a cooldown), and a press meant for another button can deploy one (the
-// open troop panel lies over its own opening button).
+// none (too little energy, a cooldown), and a press meant for another button can deploy one
+// where a HUD lays a troop button over it.
 void BattleBot::watchTroops() {
     const std::vector<Seen> standing = screen_.sprites(kTroop);
     for (const Seen& t : standing) troops_.try_emplace(t.who->life(), t.who);
@@ -225,6 +226,10 @@ bool BattleBot::buildTower() {
                 nextTower_ = now_ + 1;
                 return true;
             }
+        // A choice closes the panel, one too dear too: open it again for the next button.
+        if (towerChoice_ > 0 && towerChoice_ < static_cast<int>(std::size(kTowerButtons)) &&
+            !screen_.shown(kTowerHolder) && press(kTowerPanel))
+            return true;
         while (towerChoice_ < static_cast<int>(std::size(kTowerButtons)))
             if (press(kTowerButtons[towerChoice_++])) return true;
         nextTower_ = now_ + kRetryTowers;  // none affordable, or every point taken

@@ -10,13 +10,18 @@
 #include "app/sim/MissionTable.hpp"
 #include "app/sim/Session.hpp"
 #include "battle/GameplayStats.hpp"
+#include "platform/scene/GameObject.hpp"
 #include "platform/scene/World.hpp"
 
 namespace {
 
-std::string fixture(const char* name) {
+std::string source(const std::string& path) {
     const char* root = std::getenv("HILLHOLD_SOURCE_DIR");
-    return std::string(root ? root : ".") + "/tests/fixtures/" + name;
+    return std::string(root ? root : ".") + "/" + path;
+}
+
+std::string fixture(const char* name) {
+    return source(std::string("tests/fixtures/") + name);
 }
 
 // Troops the bot did not send itself, as when a press meant for another button lands on a troop
@@ -50,6 +55,25 @@ TEST(BattleBot, CountsTheTroopsLostByWhatTookTheFieldNotByItsPresses) {
     EXPECT_EQ(seen.troopsSent, deployed);
     EXPECT_EQ(seen.troopsLost, deployed - standing);
     EXPECT_GE(seen.troopsLost, 1);
+}
+
+// The game's HUD closes the tower panel on every choice, one too dear too. With the red tower
+// owned and the energy held at 40 by the storage, the red (60) is chosen first and closes the
+// panel; the bot opens it again and builds the archer tower (30), where it once gave up on towers
+// for the mission.
+TEST(BattleBot, OpensTheTowerPanelAgainAfterAChoiceTooDearClosedIt) {
+    sim::Session s(source("content"), 1, {{"HardMode", 1}, {"Energy", 40}, {"Red", 1}});
+    s.line("load 8");
+    bot::BotPolicy policy;
+    policy.energyFloor = 0;
+    bot::BattleBot player(s.world(), policy);
+    for (int frame = 0; frame < 250; ++frame) {
+        player.beforeFrame();
+        s.frame(0.02);
+    }
+    const engine::GameObject* point = s.world().find("BuildPoints/Point1");
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->tag(), "Space Full");
 }
 
 }  // namespace
