@@ -21,6 +21,7 @@ PANEL_SLOTS = [(-69, 140), (69, 140), (-69, 0), (69, 0)]  # in the panel
 PANEL_CLOSE = (69, -140)
 CANCEL_AT = (PANEL_AT[0] + PANEL_CLOSE[0], PANEL_AT[1] + PANEL_CLOSE[1])
 GREYED = [0.55, 0.55, 0.55]  # an archer's button once it is called
+CLOSE_PANELS = "HUD/ButtonHub:ButtonController.DeactivateButtons"
 
 
 def bar(name, fill, frame, pos, fill_sprite):
@@ -40,8 +41,8 @@ def price(words, size=BUY_BUTTON, color=None):
 
 
 def panel(name, buttons, active):
-    """A panel of four buy buttons (name, art, bindings, fields, price, lock or None) and its
-    close; a locked slot shows the lock over a hidden button until the upgrade is bought."""
+    """A panel of four buy buttons (name, art, bindings, fields, price, lock or None, extra
+    children) and its close; a locked slot shows the lock over a hidden button until the upgrade is bought."""
     size = (PANEL_BUTTON, PANEL_BUTTON)
     kids = []
     for at, (button_name, art, bindings, fields, cost, lock, extra) in zip(PANEL_SLOTS, buttons):
@@ -65,8 +66,7 @@ def tower_panel():
     for name, sprite, tower, lock in names:
         path = f"HUD/TowerButtonHolder/{name}"
         # A choice closes the panel: the build points and the choice's cancel then show alone.
-        bindings = [f"{BATTLE}:TowerManager.selectedTower {path}",
-                    "HUD/ButtonHub:ButtonController.DeactivateButtons"]
+        bindings = [f"{BATTLE}:TowerManager.selectedTower {path}", CLOSE_PANELS]
         fields = {"type": "TowerButton", "towerObject": tower, "towerPrice": TOWER_PRICES[tower]}
         buttons.append((name, sprite, bindings, fields, TOWER_PRICES[tower], lock, []))
     return panel("TowerButtonHolder", buttons, True)
@@ -91,8 +91,7 @@ def troop_panel():
 
 def close_button():
     return button(
-        "CloseButton", "PanelClose", PANEL_CLOSE, (120, 120),
-        ["HUD/ButtonHub:ButtonController.DeactivateButtons"],
+        "CloseButton", "PanelClose", PANEL_CLOSE, (120, 120), [CLOSE_PANELS],
     )
 
 
