@@ -5,7 +5,6 @@ anim/projectiles (ProjectileAnim), anim/flames and anim/stones (SpellAnim: "Fire
 
 import json
 import os
-import shutil
 
 import effects
 import roster
@@ -168,8 +167,17 @@ def all_graphs():
 
 def write_all(anim_dir):
     graphs = all_graphs()
-    for folder in {f for f, _ in graphs}:  # only our folders: others may keep graphs here too
-        shutil.rmtree(os.path.join(anim_dir, folder), ignore_errors=True)
+    # Stale graphs of ours go; a graph the manifest lists that we do not write (the pipeline's
+    # own placeholder in loops/) is someone else's and stays.
+    with open(os.path.join(anim_dir, "..", "manifest.json")) as f:
+        listed = set(json.load(f).get("animators", []))
+    ours = {"anim/%s/%s.json" % (folder, g["name"]) for folder, g in graphs}
+    for folder in {f for f, _ in graphs}:
+        for name in os.listdir(os.path.join(anim_dir, folder)) if os.path.isdir(
+                os.path.join(anim_dir, folder)) else []:
+            rel = "anim/%s/%s" % (folder, name)
+            if rel in ours or rel not in listed:
+                os.remove(os.path.join(anim_dir, folder, name))
     files = []
     for folder, g in graphs:
         d = os.path.join(anim_dir, folder)

@@ -1,5 +1,5 @@
-"""The cast: six goblin kinds, three bosses and the four troop kinds, each with its own
-silhouette. Sizes are at 1x, 100 pixels per world unit."""
+"""The cast: seven goblin kinds (the rider in rider.py), three bosses and the four troop kinds,
+each with its own silhouette. Sizes are at 1x, 100 pixels per world unit."""
 
 from humanoid import Build
 from palette import *  # noqa: F401,F403
@@ -17,6 +17,10 @@ GOBLINS = {
                            cloth2=PURPLE_DARK, hunch=6, s=1.0), (120, 120), "cast"),
     "GoblinBomber": (Build(weapon="torch", headgear="goggles", pack="keg", cloth=RAG,
                            trim=LEATHER_DARK, s=0.95, hunch=8), (120, 110), "swing"),
+    "GoblinChampion": (Build(weapon="axe", headgear="horns", shield="round_wood", cloth=IRON_DARK,
+                             trim=RUST, cape=VERMILION, s=1.2, width=26, torso=25,
+                             skin=GOB_SKIN_DARK),
+                       (190, 160), "swing"),
 }
 
 BOSSES = {

@@ -56,8 +56,8 @@ def mission_table(rows):
     return out.getvalue()
 
 
-def manifest(rows):
-    path = os.path.join(CONTENT, "manifest.json")
+def manifest(rows, content=CONTENT):
+    path = os.path.join(content, "manifest.json")
     with open(path, encoding="utf-8") as f:
         m = json.load(f)
     missions = {r.mission + 1 for r in rows}
@@ -66,9 +66,9 @@ def manifest(rows):
     m["scenes"] = sorted(kept + ours, key=lambda s: s["build"])
     # The battle templates play the world art's graphs: every graph under anim/ is listed.
     graphs = m.setdefault("animators", [])
-    for folder, _, names in sorted(os.walk(os.path.join(CONTENT, "anim"))):
+    for folder, _, names in sorted(os.walk(os.path.join(content, "anim"))):
         for name in sorted(names):
-            rel = os.path.relpath(os.path.join(folder, name), CONTENT).replace(os.sep, "/")
+            rel = os.path.relpath(os.path.join(folder, name), content).replace(os.sep, "/")
             if name.endswith(".json") and rel not in graphs:
                 graphs.append(rel)
     m.setdefault("sortingLayers", SORTING_LAYERS)
@@ -82,7 +82,7 @@ def manifest(rows):
     return text + "\n"
 
 
-def outputs():
+def outputs(content=CONTENT):
     rows = table.rows()
     bad = table.knob_problems() + [p for r in rows for p in table.problems(r)]
     if bad:
@@ -93,18 +93,17 @@ def outputs():
     for r in rows:
         files[scene_file(r.mission)] = dump_scene(scenes.scene(r))
     files["campaign/missions.csv"] = mission_table(rows)
-    files["manifest.json"] = manifest(rows)
+    files["manifest.json"] = manifest(rows, content)
     return files
 
 
-def main():
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--check", action="store_true", help="report stale output, write nothing")
-    args = ap.parse_args()
+def write(content=CONTENT, check=False):
+    """Brings the campaign's files in `content` up to date (only reports with check); the
+    files that were stale."""
     stale = []
-    outputs_cache = outputs()
+    outputs_cache = outputs(content)
     for rel, text in outputs_cache.items():
-        path = os.path.join(CONTENT, rel)
+        path = os.path.join(content, rel)
         old = None
         if os.path.exists(path):
             with open(path, encoding="utf-8") as f:
@@ -112,20 +111,28 @@ def main():
         if old == text:
             continue
         stale.append(rel)
-        if not args.check:
+        if not check:
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "w", encoding="utf-8") as f:
                 f.write(text)
     # Generated folders hold only what this run writes: a renamed or dropped kind goes.
     written = set(outputs_cache)
     for folder in GENERATED_FOLDERS:
-        root = os.path.join(CONTENT, folder)
+        root = os.path.join(content, folder)
         for name in sorted(os.listdir(root)) if os.path.isdir(root) else []:
             rel = f"{folder}/{name}"
             if rel not in written:
                 stale.append(rel)
-                if not args.check:
+                if not check:
                     os.remove(os.path.join(root, name))
+    return stale
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--check", action="store_true", help="report stale output, write nothing")
+    args = ap.parse_args()
+    stale = write(check=args.check)
     if args.check and stale:
         print("campaign: stale, run python3 tools/campaign/generate.py: " + ", ".join(stale[:5]))
         return 1

@@ -25,6 +25,16 @@ PERIOD_MAX = 30.0
 POOL_MAX = 3
 POOL_GROWTH = 1
 
+# Champions (roster.CHAMPION): from their first mission on, every mission without a boss sends
+# about CHAMPIONS of them in wave 3, a boss mission none (its boss reaches the gate). The pool
+# draws uniformly from its list, so the list holds each of its entries POOL_REPEAT times and
+# gives a few of wave 3's new entries to the champion.
+CHAMPIONS = [(11, 3.0), (60, 3.0), (125, 6.0)]
+POOL_REPEAT = 8
+# A champion's hit points: its roster value times the goblins' toughness times this curve (the
+# same form): a champion must outlast its mission's defence to the gate.
+CHAMPION_TOUGHNESS = [(11, 1.0)]
+
 # The victory bonus in coins: PAYOUT_BASE + PAYOUT_GROWTH * m, times BOSS_PAYOUT on boss
 # missions (rounded to 5). Small on purpose: with the advertisement's doubling and the
 # challenges' rewards it buys the castle, tower and spell upgrades over the campaign and leaves
@@ -50,24 +60,28 @@ TUTORIAL_MISSIONS = 6
 RANK_EVERY = 5
 RANK_STARTS = list(range(1, MISSIONS + 1, RANK_EVERY))
 # The toughness curve: (mission, hit points as a multiple of the first mission's), geometric
-# in between. It follows what the player's upgrades hold by then (balanced with the playtest
-# bot, docs/campaign.md): steep while the turret's arrow outclasses the first kinds, easing as
-# brutes, shamans, bombers and riders fill the packs, steep again while the towers top out.
-# From mission 51 it has a point at every rank: there the bot's upgrades come in steps larger
-# than the curve's (its crossbow goes from the third level to the fifth between 79 and 90).
-TOUGHNESS = [(1, 1.0), (6, 1.86), (11, 9.0), (16, 8.4), (21, 5.1), (31, 2.75), (41, 2.6),
-             (51, 2.6), (56, 2.5), (61, 3.1), (66, 3.1), (71, 3.0), (76, 2.9), (81, 3.7),
-             (86, 3.85), (91, 5.05), (96, 5.15), (101, 5.0), (106, 5.05), (111, 5.0), (116, 4.5),
-             (121, 4.8)]
+# in between. It follows what the player's upgrades hold by then: a point at every rank, fitted
+# to the playtest bot's runs by tools/campaign/fit.py (docs/campaign.md, "Balance"). Steep while
+# the turret's arrow outclasses the first kinds, low while the bot's path buys nests, spells and
+# storage (to mission 60), up again once its troops and crossbows come.
+TOUGHNESS = [(1, 1), (6, 1.86), (11, 8.397), (16, 10.49), (21, 3.941), (26, 3.511), (31, 2.631),
+             (36, 2.565), (41, 2.266), (46, 1.786), (51, 1.478), (56, 1.259), (61, 3.524),
+             (66, 3.789), (71, 3.506), (76, 3.784), (81, 4.9), (86, 6.4), (91, 6.3),
+             (96, 6.178), (101, 5.541), (106, 4.668), (111, 4.467), (116, 4.829), (121, 4.966)]
 # Bosses are as many times tougher again as this curve says (the same form): weaker than the
 # goblins' curve while the towers are young, growing once the towers have topped out.
 BOSS_TOUGHNESS = [(1, 0.729), (70, 0.729), (125, 1.4)]
-# And each boss mission's boss as many times again as this says (1 where it is missing): a boss
-# must outlast the defence of its mission to the gate to be the spike it is meant to be, and
-# the defence grows in steps the curves do not follow. A rank's boss template serves every boss
+# And each boss mission's boss as many times again as this says (1 where it is missing; fitted
+# with the curve): a boss must outlast the defence of its mission to the gate to be the spike it
+# is meant to be, and the defence grows in steps the curves do not follow. A rank's boss template serves every boss
 # mission of that rank; with RANK_EVERY 5 and BOSS_EVERY 10 each has a rank of its own.
-BOSS_SPIKE = {10: 1.8, 50: 1.5, 60: 2.2, 70: 2.3, 80: 3.2, 90: 6.0, 100: 1.5, 110: 2.1,
-              120: 2.5, 125: 1.8}
+BOSS_SPIKE = {10: 1.8, 20: 1.1, 30: 0.826, 40: 0.531, 50: 0.7, 60: 2.53, 70: 2.028, 80: 3.883,
+              90: 3.9, 100: 1.3, 110: 2.59, 120: 4.365, 125: 2.5}
+# What tools/campaign/fit.py fits the two curves above to, on the bot's runs: the mean castle
+# damage of a rank's missions without a boss (per cent, the same form as TOUGHNESS), and how
+# many points more a boss mission should cost.
+DAMAGE_TARGET = [(11, 28.0), (125, 45.0)]
+BOSS_ABOVE = 15.0
 RANK_DAMAGE = 1.04
 RANK_SPEED = 0.02
 RANK_TINT = [0.0075, 0.019, 0.019]  # less red, green, blue a rank

@@ -38,13 +38,18 @@ GOBLINS = [
     Kind("GoblinRider", 180, 1.8, 11, 57, width=1.1, height=1.1, blurb="wolf rider, the fastest"),
 ]
 
+# Not in the packs' rotation: a mission without a boss sends a few in its last wave
+# (knobs.CHAMPIONS), tough enough to reach the gate, so no battle leaves the castle untouched.
+CHAMPION = Kind("GoblinChampion", 600, 0.8, 12, 11, width=0.8, height=1.3,
+                blurb="horned helm, axe and shield: reaches the walls")
+
 BOSSES = [
     Kind("BossOgre", 1200, 0.5, 90, 10, True, 1.2, 2.0, "the first boss"),
     Kind("BossGolem", 2600, 0.42, 130, 40, True, 1.2, 1.8, "stone; shrugs off arrows"),
     Kind("BossWarlord", 2200, 0.55, 180, 70, True, 1.6, 2.2, "the goblin king"),
 ]
 
-ALL = GOBLINS + BOSSES
+ALL = GOBLINS + [CHAMPION] + BOSSES
 
 
 def rank_of(mission):
@@ -77,9 +82,11 @@ def boss_spike(rank):
     return max(spikes, default=1.0)
 
 
-def hp_factor(rank, boss=False):
+def hp_factor(rank, boss=False, champion=False):
     """How many times its first rank's hit points a kind has at this rank."""
     start = knobs.RANK_STARTS[rank - 1]
+    if champion:
+        return toughness(start) * toughness(start, knobs.CHAMPION_TOUGHNESS)
     if not boss:
         return toughness(start)
     return toughness(start) * toughness(start, knobs.BOSS_TOUGHNESS) * boss_spike(rank)
@@ -93,7 +100,7 @@ def ranked(kind, rank):
     return replace(
         kind,
         name=f"{kind.name}R{rank}",
-        hp=int(round(kind.hp * hp_factor(rank, kind.boss))),
+        hp=int(round(kind.hp * hp_factor(rank, kind.boss, kind.name == CHAMPION.name))),
         damage=round(kind.damage * knobs.RANK_DAMAGE**steps, 1),
         speed=round(kind.speed + knobs.RANK_SPEED * steps, 2),
     )

@@ -17,7 +17,7 @@ class Row:
     period: float  # waitingTimeBetweenWaves
     boss: str  # "" when none
     payout: int  # WinBouns
-    introduces: str  # the kind this mission brings first, or ""
+    introduces: str  # the kinds this mission brings first, or ""
 
     @property
     def total(self):
@@ -60,7 +60,22 @@ def pool(m):
     names = [known[i % len(known)] if i < len(known) else known[-1] for i in range(length)]
     if len(known) > length:
         names = known[:length]
+    if m >= roster.CHAMPION.first and not is_boss_mission(m):
+        return with_champions(m, names, size, growth)
     return names, size, growth
+
+
+def with_champions(m, names, size, growth):
+    """The list with each entry POOL_REPEAT times, waves 1 and 2 drawing as before; of the
+    entries wave 3 adds, enough become champions for wave 3 to bring about knobs.CHAMPIONS
+    (at least one entry, at most all that wave 3 adds)."""
+    k = knobs.POOL_REPEAT
+    repeated = [n for n in names for _ in range(k)]
+    added = growth * k
+    wave3 = wave_sizes(m)[2]
+    champions = max(1, min(added, round(roster.toughness(m, knobs.CHAMPIONS) * len(repeated) / wave3)))
+    champion = roster.ranked(roster.CHAMPION, roster.rank_of(m)).name
+    return repeated[: len(repeated) - champions] + [champion] * champions, size * k, added
 
 
 def battlefield(m):
@@ -78,10 +93,7 @@ def boss(m):
 
 
 def introduced(m):
-    for k in roster.ALL:
-        if k.first == m:
-            return k.name
-    return ""
+    return " ".join(k.name for k in roster.ALL if k.first == m)
 
 
 def rows():

@@ -1,5 +1,7 @@
 #include "app/bot/ShopBot.hpp"
 
+#include <optional>
+
 #include "platform/input/Input.hpp"
 #include "platform/scene/World.hpp"
 
@@ -22,13 +24,14 @@ const std::vector<std::string>& ShopBot::rows() {
     return names;
 }
 
-ShopBot::ShopBot(engine::World& world, const BotPolicy& policy, int coins, const ShopLayout& layout)
+ShopBot::ShopBot(engine::World& world, const BotPolicy& policy, int coins, const ShopLayout& layout,
+                 Progress* progress)
     : policy_(policy),
       layout_(layout),
       screen_(world),
       hand_(world.system<engine::Input>()),
       coins_(coins),
-      boughtOfRow_(policy.buys.size(), 0) {}
+      path_(progress ? *progress : ownProgress_) {}
 
 void ShopBot::beforeFrame() {
     if (!hand_.busy() && !done_ && frame_ >= kFirstLook && frame_ % kThinkEvery == 0) think();
@@ -69,12 +72,12 @@ bool ShopBot::checkLastPurchase() {
     if (pendingPrice_ < 0) return false;
     const std::string line = screen_.text(layout_.message).value_or("");
     if (line.rfind(kRefusal, 0) == 0) {
-        next_ = policy_.buys.size();  // the shop disagrees with our count: stop spending
+        stopped_ = true;  // the shop disagrees with our count: stop spending
     } else {
         coins_ -= pendingPrice_;
         spent_ += pendingPrice_;
         ++bought_;
-        ++boughtOfRow_[next_];
+        ++path_.boughtOfRow;
     }
     pendingPrice_ = -1;
     return !layout_.messageClose.empty() && press(layout_.messageClose);
@@ -87,18 +90,19 @@ bool ShopBot::showPage(const std::string& page, const std::string& tab) {
 }
 
 bool ShopBot::buyNext() {
-    while (next_ < policy_.buys.size()) {
-        const BotPolicy::Purchase& buy = policy_.buys[next_];
+    while (!stopped_ && path_.row < policy_.buys.size()) {
+        const BotPolicy::Purchase& buy = policy_.buys[path_.row];
         const ShopLayout::Row& row = layout_.rows.at(buy.row);
-        if (showPage(row.page, row.tab)) return true;
-        const auto price = screen_.number(row.price);
-        const bool limitReached = buy.times > 0 && boughtOfRow_[next_] >= buy.times;
-        if (!price || limitReached || !screen_.button(row.buy)) {
-            ++next_;  // at its top level, or bought as often as the policy says
+        const bool limitReached = buy.times > 0 && path_.boughtOfRow >= buy.times;
+        if (!limitReached && showPage(row.page, row.tab)) return true;
+        const auto price = limitReached ? std::nullopt : screen_.number(row.price);
+        if (!price || !screen_.button(row.buy)) {
+            ++path_.row;  // at its top level, or bought as often as the policy says
+            path_.boughtOfRow = 0;
             continue;
         }
         if (coins_ - *price < policy_.reserve) {
-            next_ = policy_.buys.size();  // save up for this row
+            stopped_ = true;  // save up for this row
             return false;
         }
         hand_.tap(*screen_.button(row.buy));

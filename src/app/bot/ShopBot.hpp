@@ -22,13 +22,23 @@ namespace bot {
 // every world step of the menu.
 class ShopBot {
   public:
+    // How far along the policy's path a player is: its row, and the levels bought of that row
+    // so far. A player who visits the shop more than once keeps one and hands it to each visit,
+    // so a visit goes on where the last stopped (a row "times 1" is bought once, not once a
+    // visit).
+    struct Progress {
+        size_t row = 0;
+        int boughtOfRow = 0;
+    };
+
     // The shop rows a policy can name, "page.row".
     static const std::vector<std::string>& rows();
 
     // coins: what the player has when the shop opens, used where the layout has no coin label
-    // (else the label is read when the shop opens).
+    // (else the label is read when the shop opens). progress: where the path stands, moved on
+    // by the visit (none: the path from its start).
     ShopBot(engine::World& world, const BotPolicy& policy, int coins,
-            const ShopLayout& layout = ShopLayout::fixture());
+            const ShopLayout& layout = ShopLayout::fixture(), Progress* progress = nullptr);
 
     void beforeFrame();
     bool done() const { return done_ && !hand_.busy(); }
@@ -48,8 +58,9 @@ class ShopBot {
     ScreenReader screen_;
     Hand hand_;
     int coins_;
-    std::vector<int> boughtOfRow_;
-    size_t next_ = 0;  // the policy's row being bought
+    Progress ownProgress_;
+    Progress& path_;
+    bool stopped_ = false;  // saving up, or the shop refused: nothing more this visit
     int pendingPrice_ = -1;
     int bought_ = 0, spent_ = 0;
     long long frame_ = 0;

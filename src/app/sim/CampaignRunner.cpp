@@ -109,7 +109,7 @@ void CampaignRunner::shop(MissionRow& row, Session& battle) {
     }
     // Where the menu has no coin label the bot is told what the menu would show.
     bot::ShopBot buyer(s.world(), policy_, profileValue(s.profile(), "Money"),
-                       missions_.shopLayout());
+                       missions_.shopLayout(), &shopPath_);
     for (long long i = 0; i < kShopFrameLimit && !buyer.done(); ++i) {
         buyer.beforeFrame();
         s.frame(options_.frameTime);

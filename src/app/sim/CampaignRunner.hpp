@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/bot/BotPolicy.hpp"
+#include "app/bot/ShopBot.hpp"
 #include "app/sim/MissionRow.hpp"
 #include "app/sim/ModeComparison.hpp"
 #include "app/sim/Session.hpp"
@@ -56,6 +57,7 @@ class CampaignRunner {
     const bot::BotPolicy& policy_;
     Options options_;
     Profile profile_;
+    bot::ShopBot::Progress shopPath_;  // the policy's path, walked on from visit to visit
     engine::ContentLibrary battleContent_;
     engine::ContentLibrary shopContent_;  // loaded only when it is another folder
     std::unique_ptr<ModeComparison> comparison_;

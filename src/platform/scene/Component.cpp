@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 
-const char* hookName(uint8_t hook) {
+[[maybe_unused]] const char* hookName(uint8_t hook) {
     switch (hook) {
         case 1:
             return "tick";

@@ -21,11 +21,13 @@ struct Visit {
     int bought = 0, spent = 0;
 };
 
-Visit shop(int coins, const std::string& policyText) {
+Visit shop(sim::Profile profile, const std::string& policyText,
+           bot::ShopBot::Progress* progress = nullptr) {
     const bot::BotPolicy policy = bot::BotPolicy::parse(policyText, "policy");
-    sim::Session s(shopContent(), 1, {{"Money", coins}});
+    const int coins = profile["Money"];
+    sim::Session s(shopContent(), 1, profile);
     s.line("load 1");
-    bot::ShopBot buyer(s.world(), policy, coins);
+    bot::ShopBot buyer(s.world(), policy, coins, bot::ShopLayout::fixture(), progress);
     for (int i = 0; i < 600 && !buyer.done(); ++i) {
         buyer.beforeFrame();
         s.frame(0.02);
@@ -33,6 +35,10 @@ Visit shop(int coins, const std::string& policyText) {
     EXPECT_TRUE(buyer.done());
     s.frame(0.02);
     return {s.profile(), buyer.bought(), buyer.spent()};
+}
+
+Visit shop(int coins, const std::string& policyText) {
+    return shop({{"Money", coins}}, policyText);
 }
 
 int value(const sim::Profile& p, const char* key) {
@@ -66,6 +72,22 @@ TEST(ShopBot, BuysARowUpToItsTopLevelThenTheNext) {
     EXPECT_EQ(value(v.profile, "CastleBuildPoints"), 2);
     EXPECT_EQ(value(v.profile, "CastleLevel"), 1);
     EXPECT_EQ(value(v.profile, "Money"), 1000 - v.spent);
+}
+
+TEST(ShopBot, AVisitGoesOnAlongThePathWhereTheLastStopped) {
+    // The first visit buys the build point (100) and cannot afford the castle (150); the
+    // second goes on with the castle rather than buying the row "times 1" again.
+    const std::string policy = "buy castle.nests times 1\nbuy castle.health times 1\n";
+    bot::ShopBot::Progress path;
+    Visit first = shop({{"Money", 120}}, policy, &path);
+    EXPECT_EQ(value(first.profile, "CastleBuildPoints"), 1);
+    EXPECT_EQ(value(first.profile, "CastleLevel"), 0);
+    first.profile["Money"] = 200;
+    const Visit second = shop(first.profile, policy, &path);
+    EXPECT_EQ(second.bought, 1);
+    EXPECT_EQ(value(second.profile, "CastleBuildPoints"), 1);
+    EXPECT_EQ(value(second.profile, "CastleLevel"), 1);
+    EXPECT_EQ(value(second.profile, "Money"), 50);
 }
 
 }  // namespace
