@@ -64,10 +64,10 @@ RANK_STARTS = list(range(1, MISSIONS + 1, RANK_EVERY))
 # to the playtest bot's runs by tools/campaign/fit.py (docs/campaign.md, "Balance"). Steep while
 # the turret's arrow outclasses the first kinds, low while the bot's path buys nests, spells and
 # storage (to mission 60), up again once its troops and crossbows come.
-TOUGHNESS = [(1, 1), (6, 1.86), (11, 8.397), (16, 10.49), (21, 3.941), (26, 3.511), (31, 2.631),
+TOUGHNESS = [(1, 1), (6, 1.86), (11, 9.0), (16, 10.49), (21, 3.941), (26, 3.511), (31, 2.631),
              (36, 2.565), (41, 2.266), (46, 1.786), (51, 1.478), (56, 1.259), (61, 3.524),
-             (66, 3.789), (71, 3.506), (76, 3.784), (81, 4.9), (86, 6.4), (91, 6.3),
-             (96, 6.178), (101, 5.541), (106, 4.668), (111, 4.467), (116, 4.829), (121, 4.966)]
+             (66, 3.789), (71, 3.506), (76, 3.784), (81, 4.9), (86, 6.4), (91, 6.0),
+             (96, 6.178), (101, 5.541), (106, 5.0), (111, 4.8), (116, 4.829), (121, 4.966)]
 # Bosses are as many times tougher again as this curve says (the same form): weaker than the
 # goblins' curve while the towers are young, growing once the towers have topped out.
 BOSS_TOUGHNESS = [(1, 0.729), (70, 0.729), (125, 1.4)]
@@ -76,7 +76,7 @@ BOSS_TOUGHNESS = [(1, 0.729), (70, 0.729), (125, 1.4)]
 # is meant to be, and the defence grows in steps the curves do not follow. A rank's boss template serves every boss
 # mission of that rank; with RANK_EVERY 5 and BOSS_EVERY 10 each has a rank of its own.
 BOSS_SPIKE = {10: 1.8, 20: 1.1, 30: 0.826, 40: 0.531, 50: 0.7, 60: 2.53, 70: 2.028, 80: 3.883,
-              90: 3.9, 100: 1.3, 110: 2.59, 120: 4.365, 125: 2.5}
+              90: 3.0, 100: 1.3, 110: 2.42, 120: 4.365, 125: 2.5}
 # What tools/campaign/fit.py fits the two curves above to, on the bot's runs: the mean castle
 # damage of a rank's missions without a boss (per cent, the same form as TOUGHNESS), and how
 # many points more a boss mission should cost.
