@@ -76,7 +76,7 @@ BOSS_TOUGHNESS = [(1, 0.729), (70, 0.729), (125, 1.4)]
 # is meant to be, and the defence grows in steps the curves do not follow. A rank's boss template serves every boss
 # mission of that rank; with RANK_EVERY 5 and BOSS_EVERY 10 each has a rank of its own.
 BOSS_SPIKE = {10: 1.8, 20: 1.1, 30: 0.826, 40: 0.531, 50: 0.7, 60: 2.53, 70: 2.028, 80: 3.883,
-              90: 3.0, 100: 1.3, 110: 2.42, 120: 4.365, 125: 2.5}
+              90: 3.0, 100: 1.3, 110: 2.42, 120: 4.365, 125: 2.0}
 # What tools/campaign/fit.py fits the two curves above to, on the bot's runs: the mean castle
 # damage of a rank's missions without a boss (per cent, the same form as TOUGHNESS), and how
 # many points more a boss mission should cost.
