@@ -9,9 +9,10 @@ coins its normal run left, as balance.py does), and moves each rank's point of k
 towards the castle damage of knobs.DAMAGE_TARGET and each boss mission's knobs.BOSS_SPIKE
 towards the target plus knobs.BOSS_ABOVE. A rank with a mission lost on some seed, or won only
 at a fourth attempt, goes down whatever its mean. With --write the last round's knobs go into
-knobs.py. The bot's upgrades depend on its coins, hardly on the battles, so the ranks move
-nearly independently and a handful of rounds settles them; the noise of single battles stays
-(docs/campaign.md, "Balance").
+knobs.py. It does not settle to one answer (a battle's damage varies much from seed to seed,
+and a step at one rank moves the battles after it): run a few rounds, take the round whose runs
+you like (each is kept under WORK/round-N with its knobs), and check it on seeds the fit did not
+use (docs/campaign.md, "Balance").
 """
 
 import argparse
@@ -52,16 +53,20 @@ def play(hillhold, content, out, seeds):
     """Normal runs on every seed, then hard runs with the coins each left; their rows."""
     cmd = [hillhold, "sim", "--missions", f"1-{knobs.MISSIONS}", "--content", content,
            "--policy", POLICY, "--no-replays"]
-    normal = subprocess.run(cmd + ["--seed", ",".join(map(str, seeds)), "--jobs",
-                                   str(len(seeds)), "--out", os.path.join(out, "normal")],
-                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    normal_cmd = cmd + ["--seed", ",".join(map(str, seeds)), "--jobs", str(len(seeds)),
+                        "--out", os.path.join(out, "normal")]
+    normal = subprocess.run(normal_cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                            text=True)
     left = dict(re.findall(r"seed-(\d+)-\S+: .*?(\d+) coins left", normal.stdout))
-    hard = [subprocess.Popen(cmd + ["--seed", str(s), "--hard", "--coins", left.get(str(s), "0"),
-                                    "--out", os.path.join(out, "hard", f"seed-{s}")],
-                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            for s in seeds]
-    for p in hard:
-        p.wait()
+    if normal.returncode != 0 or len(left) != len(seeds):
+        sys.exit("fit: a run of hillhold sim failed: " + " ".join(normal_cmd))
+    hard_cmds = [cmd + ["--seed", str(s), "--hard", "--coins", left[str(s)],
+                        "--out", os.path.join(out, "hard", f"seed-{s}")] for s in seeds]
+    hard = [subprocess.Popen(c, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            for c in hard_cmds]
+    for c, p in zip(hard_cmds, hard):
+        if p.wait() != 0:
+            sys.exit("fit: a run of hillhold sim failed: " + " ".join(c))
     return {mode: [rows(f) for f in sorted(glob.glob(os.path.join(out, mode, "*", "sim.csv")))]
             for mode in ("normal", "hard")}
 
@@ -148,19 +153,26 @@ def write_knobs(points, spikes):
 
 
 def seeds_of(text):
+    """"A-B" (or "A") as the seeds from A to B."""
     a, _, b = text.partition("-")
-    return list(range(int(a), int(b or a) + 1))
+    try:
+        first, last = int(a), int(b or a)
+    except ValueError:
+        raise argparse.ArgumentTypeError(f"not A-B: {text!r}")
+    if not 1 <= first <= last:
+        raise argparse.ArgumentTypeError(f"not 1 <= A <= B: {text!r}")
+    return list(range(first, last + 1))
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--hillhold", default=os.path.join(ROOT, "build", "release", "hillhold"))
     ap.add_argument("--rounds", type=int, default=8)
-    ap.add_argument("--seeds", default="1-8", help="A-B")
+    ap.add_argument("--seeds", type=seeds_of, default="1-8", help="A-B")
     ap.add_argument("--work", default=os.path.join(ROOT, "build", "campaign-fit"))
     ap.add_argument("--write", action="store_true", help="put the last round's knobs in knobs.py")
     args = ap.parse_args()
-    seeds = seeds_of(args.seeds)
+    seeds = args.seeds
     points, spikes = rank_points(knobs.TOUGHNESS), dict(knobs.BOSS_SPIKE)
     for r in range(1, args.rounds + 1):
         knobs.TOUGHNESS = [tuple(p) for p in points]

@@ -26,9 +26,9 @@ POOL_MAX = 3
 POOL_GROWTH = 1
 
 # Champions (roster.CHAMPION): from their first mission on, every mission without a boss sends
-# about CHAMPIONS of them in wave 3, a boss mission none (its boss reaches the gate). The pool
-# draws uniformly from its list, so the list holds each of its entries POOL_REPEAT times and
-# gives a few of wave 3's new entries to the champion.
+# about CHAMPIONS of them in wave 3 (a curve of the TOUGHNESS form), a boss mission none (its
+# boss is the strike they are for). The pool draws uniformly from its list, so the list holds
+# each of its entries POOL_REPEAT times and gives a few of wave 3's new entries to the champion.
 CHAMPIONS = [(11, 3.0), (60, 3.0), (125, 6.0)]
 POOL_REPEAT = 8
 # A champion's hit points: its roster value times the goblins' toughness times this curve (the
@@ -73,8 +73,9 @@ TOUGHNESS = [(1, 1), (6, 1.86), (11, 9.0), (16, 10.49), (21, 3.941), (26, 3.511)
 BOSS_TOUGHNESS = [(1, 0.729), (70, 0.729), (125, 1.4)]
 # And each boss mission's boss as many times again as this says (1 where it is missing; fitted
 # with the curve): a boss must outlast the defence of its mission to the gate to be the spike it
-# is meant to be, and the defence grows in steps the curves do not follow. A rank's boss template serves every boss
-# mission of that rank; with RANK_EVERY 5 and BOSS_EVERY 10 each has a rank of its own.
+# is meant to be, and the defence grows in steps the curves do not follow. A rank's boss
+# template serves every boss mission of that rank; with RANK_EVERY 5 and BOSS_EVERY 10 each has
+# a rank of its own.
 BOSS_SPIKE = {10: 1.8, 20: 1.1, 30: 0.826, 40: 0.531, 50: 0.7, 60: 2.53, 70: 2.028, 80: 3.883,
               90: 3.0, 100: 1.3, 110: 2.42, 120: 4.365, 125: 2.0}
 # What tools/campaign/fit.py fits the two curves above to, on the bot's runs: the mean castle

@@ -39,7 +39,8 @@ GOBLINS = [
 ]
 
 # Not in the packs' rotation: a mission without a boss sends a few in its last wave
-# (knobs.CHAMPIONS), tough enough to reach the gate, so no battle leaves the castle untouched.
+# (knobs.CHAMPIONS), tough enough to reach the gate unless troops hold them, so that fewer
+# battles leave the castle untouched.
 CHAMPION = Kind("GoblinChampion", 600, 0.8, 12, 11, width=0.8, height=1.3,
                 blurb="horned helm, axe and shield: reaches the walls")
 

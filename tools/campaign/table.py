@@ -73,7 +73,8 @@ def with_champions(m, names, size, growth):
     repeated = [n for n in names for _ in range(k)]
     added = growth * k
     wave3 = wave_sizes(m)[2]
-    champions = max(1, min(added, round(roster.toughness(m, knobs.CHAMPIONS) * len(repeated) / wave3)))
+    wanted = roster.toughness(m, knobs.CHAMPIONS)  # the knob has the curve's form
+    champions = max(1, min(added, round(wanted * len(repeated) / wave3)))
     champion = roster.ranked(roster.CHAMPION, roster.rank_of(m)).name
     return repeated[: len(repeated) - champions] + [champion] * champions, size * k, added
 
