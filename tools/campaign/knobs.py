@@ -25,10 +25,10 @@ PERIOD_MAX = 30.0
 POOL_MAX = 3
 POOL_GROWTH = 1
 
-# Champions (roster.CHAMPION): from their first mission on, every mission without a boss sends
-# about CHAMPIONS of them in wave 3 (a curve of the TOUGHNESS form), a boss mission none (its
-# boss is the strike they are for). The pool draws uniformly from its list, so the list holds
-# each of its entries POOL_REPEAT times and gives a few of wave 3's new entries to the champion.
+# Champions (roster.CHAMPION): from their first mission on, every mission sends about CHAMPIONS
+# of them in wave 3 (a curve of the TOUGHNESS form), boss missions too. The pool draws uniformly
+# from its list, so the list holds each of its entries POOL_REPEAT times and gives a few of wave
+# 3's new entries to the champion.
 CHAMPIONS = [(11, 3.0), (60, 3.0), (125, 6.0)]
 POOL_REPEAT = 8
 # A champion's hit points: its roster value times the goblins' toughness times this curve (the
@@ -76,8 +76,8 @@ BOSS_TOUGHNESS = [(1, 0.729), (70, 0.729), (125, 1.4)]
 # is meant to be, and the defence grows in steps the curves do not follow. A rank's boss
 # template serves every boss mission of that rank; with RANK_EVERY 5 and BOSS_EVERY 10 each has
 # a rank of its own.
-BOSS_SPIKE = {10: 1.8, 20: 1.1, 30: 0.826, 40: 0.531, 50: 0.7, 60: 2.53, 70: 2.028, 80: 3.883,
-              90: 3.0, 100: 1.3, 110: 2.42, 120: 4.365, 125: 2.0}
+BOSS_SPIKE = {10: 1.8, 20: 1.1, 30: 0.826, 40: 0.531, 50: 0.7, 60: 2.53, 70: 1.85, 80: 3.883,
+              90: 2.7, 100: 1.1, 110: 2.42, 120: 3.9, 125: 1.7}
 # What tools/campaign/fit.py fits the two curves above to, on the bot's runs: the mean castle
 # damage of a rank's missions without a boss (per cent, the same form as TOUGHNESS), and how
 # many points more a boss mission should cost.

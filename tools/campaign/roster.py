@@ -38,7 +38,7 @@ GOBLINS = [
     Kind("GoblinRider", 180, 1.8, 11, 57, width=1.1, height=1.1, blurb="wolf rider, the fastest"),
 ]
 
-# Not in the packs' rotation: a mission without a boss sends a few in its last wave
+# Not in the packs' rotation: every mission from the eleventh sends a few in its last wave
 # (knobs.CHAMPIONS), tough enough to reach the gate unless troops hold them, so that fewer
 # battles leave the castle untouched.
 CHAMPION = Kind("GoblinChampion", 600, 0.8, 12, 11, width=0.8, height=1.3,

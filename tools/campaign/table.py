@@ -60,7 +60,7 @@ def pool(m):
     names = [known[i % len(known)] if i < len(known) else known[-1] for i in range(length)]
     if len(known) > length:
         names = known[:length]
-    if m >= roster.CHAMPION.first and not is_boss_mission(m):
+    if m >= roster.CHAMPION.first:
         return with_champions(m, names, size, growth)
     return names, size, growth
 
