@@ -39,6 +39,8 @@ class ShopBot {
     // by the visit (none: the path from its start).
     ShopBot(engine::World& world, const BotPolicy& policy, int coins,
             const ShopLayout& layout = ShopLayout::fixture(), Progress* progress = nullptr);
+    ShopBot(const ShopBot&) = delete;  // it may point at its own progress
+    ShopBot& operator=(const ShopBot&) = delete;
 
     void beforeFrame();
     bool done() const { return done_ && !hand_.busy(); }
