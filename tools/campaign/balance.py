@@ -51,11 +51,16 @@ def main():
                     os.path.join(outs["hard"], "sim.csv"), "--compare", compare], check=True)
 
 
+def sim_command(hillhold, content, out, extra=()):
+    """The bot's whole campaign on content with the campaign's player (fit.py plays it too)."""
+    return [hillhold, "sim", "--missions", "1-125", "--content", content,
+            "--policy", os.path.join(HERE, "campaign.policy"), "--out", out, "--no-replays",
+            *extra]
+
+
 def play(args, out, extra=()):
     """One run of the whole campaign; the coins it left."""
-    cmd = [args.hillhold, "sim", "--missions", "1-125", "--content", args.content,
-           "--policy", os.path.join(HERE, "campaign.policy"), "--out", out, "--no-replays",
-           *extra]
+    cmd = sim_command(args.hillhold, args.content, out, extra)
     done = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     left = re.search(r"(\d+) coins left", done.stdout)
     if done.returncode != 0 or not left:

@@ -27,13 +27,13 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import balance  # noqa: E402
 import generate  # noqa: E402
 import knobs  # noqa: E402
 import roster  # noqa: E402
 import table  # noqa: E402
 
 ROOT = generate.ROOT
-POLICY = os.path.join(HERE, "campaign.policy")
 FIRST_FITTED = 11  # the lessons' missions and the first boss keep their points
 STEP = (0.88, 1.12)  # the most a point moves in one round
 BOSS_STEP = (0.85, 1.15)
@@ -51,17 +51,17 @@ def rank_points(curve):
 
 def play(hillhold, content, out, seeds):
     """Normal runs on every seed, then hard runs with the coins each left; their rows."""
-    cmd = [hillhold, "sim", "--missions", f"1-{knobs.MISSIONS}", "--content", content,
-           "--policy", POLICY, "--no-replays"]
-    normal_cmd = cmd + ["--seed", ",".join(map(str, seeds)), "--jobs", str(len(seeds)),
-                        "--out", os.path.join(out, "normal")]
+    normal_cmd = balance.sim_command(hillhold, content, os.path.join(out, "normal"),
+                                     ["--seed", ",".join(map(str, seeds)),
+                                      "--jobs", str(len(seeds))])
     normal = subprocess.run(normal_cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                             text=True)
     left = dict(re.findall(r"seed-(\d+)-\S+: .*?(\d+) coins left", normal.stdout))
     if normal.returncode != 0 or len(left) != len(seeds):
         sys.exit("fit: a run of hillhold sim failed: " + " ".join(normal_cmd))
-    hard_cmds = [cmd + ["--seed", str(s), "--hard", "--coins", left[str(s)],
-                        "--out", os.path.join(out, "hard", f"seed-{s}")] for s in seeds]
+    hard_cmds = [balance.sim_command(hillhold, content, os.path.join(out, "hard", f"seed-{s}"),
+                                     ["--seed", str(s), "--hard", "--coins", left[str(s)]])
+                 for s in seeds]
     hard = [subprocess.Popen(c, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             for c in hard_cmds]
     for c, p in zip(hard_cmds, hard):
