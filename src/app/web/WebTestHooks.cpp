@@ -71,6 +71,8 @@ std::string answer(engine::World& world, const std::string& text) {
         for (hillhold::CastleHealth* c : world.findAll<hillhold::CastleHealth>())
             c->Health = health;
         json << health;
+    } else if (verb == "memory") {  // the wasm heap's size: it only grows, so it is its peak
+        json << static_cast<unsigned long long>(__builtin_wasm_memory_size(0)) * 65536ULL;
     } else if (verb == "time") {
         json << world.time().time;
     } else if (verb == "point") {
