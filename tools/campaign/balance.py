@@ -24,7 +24,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 DOCS = os.path.join(ROOT, "docs")
-COMPARE_HARD = 3  # battles a mode before each mission of the normal run, from its profile
+COMPARE_HARD = 8  # battles a mode before each mission of the normal run, from its profile
 
 
 def main():
