@@ -6,6 +6,9 @@
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/FrameClock.hpp"
 #include "app/ServicePresenter.hpp"
@@ -57,6 +60,12 @@ std::string replayPath(const DesktopOptions& options) {
 }  // namespace
 
 DesktopApp::Status DesktopApp::run(std::ostream& out, std::ostream& err) {
+#if defined(__GLIBC__)
+    // One heap for every thread: glibc otherwise gives the page decoders, the audio and the
+    // GL driver's threads heaps of their own, and what each frees stays with it (about 30 MB
+    // at a battle's peak, for no frame time measured; docs/performance.md, "Memory").
+    mallopt(M_ARENA_MAX, 1);
+#endif
     engine::ContentLibrary content;
     try {
         content.load(options_.contentDir);
