@@ -27,10 +27,16 @@ std::vector<float> Song::render() const {
     return r.take();
 }
 
-SongRender::SongRender(const Song& song) : song_(song), out_(song.frames()) {}
+SongRender::SongRender(const Song& song) : song_(song) {}
 
 bool SongRender::step(Clock::time_point until) {
     constexpr size_t kRoomSlice = 4096;  // samples of echo between looks at the clock
+    // The loop's samples are taken when rendering starts, not when the content loads: a run
+    // that never plays the song (headless, the bot) never holds them.
+    if (!begun_) {
+        out_.assign(song_.frames(), 0.0f);
+        begun_ = true;
+    }
     const size_t count = out_.size();
     if (count == 0) return true;
     const double beat = 60 / song_.tempo;

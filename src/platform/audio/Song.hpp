@@ -64,6 +64,7 @@ class SongRender {
   private:
     const Song& song_;
     std::vector<float> out_, voice_;
+    bool begun_ = false;
     size_t note_ = 0;
     std::optional<Reverb> room_;
 };
