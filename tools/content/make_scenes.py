@@ -163,10 +163,11 @@ def round_button(name, x, y, sprite, calls, label, children=(), shadow=False):
             (under if shadow else []) + [text(name + "Label", box, SCREEN, label, 36, WHITE)])
 
 
-def tap_to_close(name, box, sprite, lines, size_, text_box, also=(), active=False, where=UI):
+def tap_to_close(name, box, sprite, lines, size_, text_box, also=(), active=False, where=UI,
+                 extra=()):
     path = where + "/" + name
     return button(name, box, SCREEN, sprite, [P + "Close " + path] + [P + "Hide " + a for a in also],
-                  [text("Text", text_box, size(box), lines, size_)], active=active)
+                  [text("Text", text_box, size(box), lines, size_)], active=active, extra=extra)
 
 
 def main_screen():
@@ -483,9 +484,13 @@ def upgrade_window():
         shade(),
         obj("Panel", (160, 150, 1600, 920), SCREEN, [{"type": "Image", "sprite": "PanelLarge"}])] +
         page_tabs() + [castle_page(), tower_page(), troop_page(), magic_page(),
+                       # It covers the last rows: it goes by itself too, 3 s after its last line.
                        tap_to_close("Message", (360, 835, 1200, 240), "PurchaseMessage", "", 38,
-                                    (240, 20, 890, 200), where=u),
-                       caption_button("GoToShopButton", (1580, 880, 150, 150), SCREEN, "ButtonCoins",
+                                    (240, 20, 890, 200), where=u,
+                                    extra=[{"type": "AutoHide", "Seconds": 3,
+                                            "Watch": u + "/Message/Text"}]),
+                       # Beside the panel, not on it: on it, it covered the last row's buy button.
+                       caption_button("GoToShopButton", (1745, 880, 150, 150), SCREEN, "ButtonCoins",
                                       [M + "openIAPShop"], "", 10, active=False),
                        button("CloseButton", (1740, 10, 150, 150), SCREEN, "ButtonClose", [M + "closeUpgradeMenu"])])
 
