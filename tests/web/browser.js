@@ -7,6 +7,8 @@ const path = require('node:path');
 const { chromium } = require('playwright-core');
 
 const PHONE = { width: 844, height: 390 };  // a phone held sideways, CSS pixels
+// The web build under test: $HILLHOLD_WEB_DIR, else build/web.
+const WEB_DIR = path.resolve(process.env.HILLHOLD_WEB_DIR || path.join(__dirname, '../../build/web'));
 const REFERENCE = { width: 1920, height: 1080 };
 
 function findChromium() {
@@ -149,5 +151,33 @@ function measureFrameRate(page) {
   }));
 }
 
-module.exports = { PHONE, launch, phoneContext, watchErrors, firstFrame, toPage, Fingers, sleep, query, until, pointOf,
+// A measurement's page: the build served with its test page (`search` after its address), the
+// phone screen, the title's first frame drawn; then body(page), and everything closed after it.
+// A failure is printed and makes the exit status 1.
+async function onTestPage(search, body) {
+  const { serve } = require('./server');
+  const server = await serve(WEB_DIR, { testPage: true });
+  const browser = await launch();
+  try {
+    const page = await (await phoneContext(browser)).newPage();
+    const started = firstFrame(page);
+    await page.goto(server.url + search);
+    await started;
+    await body(page);
+  } catch (e) {
+    console.error(e);
+    process.exitCode = 1;
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+// A scene straight away, through the test page; resolves once it is the active one.
+async function loadScene(page, build) {
+  await query(page, `load ${build}`);
+  await until(page, 'scene', (s) => s === build, `scene ${build}`);
+}
+
+module.exports = { PHONE, WEB_DIR, onTestPage, loadScene, launch, phoneContext, watchErrors, firstFrame, toPage, Fingers, sleep, query, until, pointOf,
   measureFrameRate };

@@ -6,11 +6,8 @@
 //   node memory.js [SECONDS] [SCENE]     (HILLHOLD_WEB_DIR names the build, default build/web)
 'use strict';
 const fs = require('node:fs');
-const path = require('node:path');
-const { serve } = require('./server');
 const b = require('./browser');
 
-const WEB_DIR = path.resolve(process.env.HILLHOLD_WEB_DIR || path.join(__dirname, '../../build/web'));
 const SECONDS = Number(process.argv[2] || 40);
 const SCENE = Number(process.argv[3] || 113);
 const MB = 1024 * 1024;
@@ -56,36 +53,23 @@ function processTree(root) {
   return out.sort((x, y) => y.peak - x.peak);
 }
 
-(async () => {
-  const server = await serve(WEB_DIR, { testPage: true });
-  const browser = await b.launch();
-  try {
-    const page = await (await b.phoneContext(browser)).newPage();
-    const started = b.firstFrame(page);
-    await page.goto(server.url);
-    await started;
-    const heap = async (where) =>
-      console.log(`wasm heap ${where}: ${((await b.query(page, 'memory')) / MB).toFixed(1)} MB`);
-    await b.sleep(3000);
-    await heap('on the title');
-    await b.query(page, 'load 1');
-    await b.until(page, 'scene', (s) => s === 1, 'the menu');
-    await b.sleep(3000);
-    await heap('in the menu');
-    await b.query(page, `load ${SCENE}`);
-    await b.until(page, 'scene', (s) => s === SCENE, `scene ${SCENE}`);
-    for (let t = 0; t < SECONDS; ++t) {
-      await b.query(page, 'castle 1000000');  // the battle must run on, not end
-      await b.sleep(1000);
-    }
-    const enemies = ((await b.query(page, 'all EnemyController')) || []).length;
-    await heap(`after ${SECONDS} s of mission ${SCENE - 1}, ${enemies} goblins on the field`);
-    // Playwright starts Chromium below this process.
-    for (const p of processTree(process.pid).filter((q) => q.pid !== process.pid))
-      console.log(`${p.kind.padEnd(12)} pid ${p.pid}: peak ${(p.peak / 1024).toFixed(1)} MB, ` +
-                  `now ${(p.now / 1024).toFixed(1)} MB`);
-  } finally {
-    await browser.close();
-    server.close();
+b.onTestPage('', async (page) => {
+  const heap = async (where) =>
+    console.log(`wasm heap ${where}: ${((await b.query(page, 'memory')) / MB).toFixed(1)} MB`);
+  await b.sleep(3000);
+  await heap('on the title');
+  await b.loadScene(page, 1);
+  await b.sleep(3000);
+  await heap('in the menu');
+  await b.loadScene(page, SCENE);
+  for (let t = 0; t < SECONDS; ++t) {
+    await b.query(page, 'castle 1000000');  // the battle must run on, not end
+    await b.sleep(1000);
   }
-})();
+  const enemies = ((await b.query(page, 'all EnemyController')) || []).length;
+  await heap(`after ${SECONDS} s of mission ${SCENE - 1}, ${enemies} goblins on the field`);
+  // Playwright starts Chromium below this process.
+  for (const p of processTree(process.pid).filter((q) => q.pid !== process.pid))
+    console.log(`${p.kind.padEnd(12)} pid ${p.pid}: peak ${(p.peak / 1024).toFixed(1)} MB, ` +
+                `now ${(p.now / 1024).toFixed(1)} MB`);
+});
