@@ -86,3 +86,6 @@ BOSS_ABOVE = 15.0
 RANK_DAMAGE = 1.04
 RANK_SPEED = 0.02
 RANK_TINT = [0.0075, 0.019, 0.019]  # less red, green, blue a rank
+# What a goblin's swing strikes again while it stands against it (object tags): each swing of
+# its attack lands anew, so a troop that holds a crowd wears down instead of holding forever.
+BLOWS_LAND_ON = ["Guard"]
