@@ -20,7 +20,8 @@ void ContactRenewer::RenewContacts() {
     const auto struck = [this](const Collider2D& other) {
         return tags.empty() || std::ranges::find(tags, other.gameObject().tag()) != tags.end();
     };
-    for (Collider2D* c : gameObject().getComponents<Collider2D>()) physics.renewContacts(*c, struck);
+    for (Collider2D* c : gameObject().getComponents<Collider2D>())
+        physics.renewContacts(*c, struck);
 }
 
 }  // namespace engine

@@ -29,7 +29,8 @@ class ContactSet {
             const uint32_t low = uint32_t(k >> 32), high = uint32_t(k);
             if ((low == id && which(high)) || (high == id && which(low))) renewed_.push_back(k);
         }
-    }    size_t size() const { return keys_.size(); }
+    }
+    size_t size() const { return keys_.size(); }
 
   private:
     void sortKeys(std::span<const Pair> pairs, std::span<const uint32_t> ids);
