@@ -12,6 +12,7 @@ import towers
 from units import FRAMES
 
 COIN_FRAMES, SLOW_FRAMES, RELOAD_FRAMES = 6, 6, 7
+ENEMY_SWING_FPS = 10
 
 
 def run(prefix, count, fps, loop=True, events=None):
@@ -40,7 +41,9 @@ def enemy(name):
         "states": {
             "Walk": run(name + "_walk_", FRAMES["walk"], 10),
             "Idle": run(name + "_idle_", FRAMES["idle"], 6),
-            "Attack": run(name + "_attack_", FRAMES["attack"], 10, loop=False),
+            # The blow lands at the swing's third frame: on what it stands against too.
+            "Attack": run(name + "_attack_", FRAMES["attack"], ENEMY_SWING_FPS, loop=False,
+                          events=[{"frame": 2, "op": "RenewContacts"}]),
             "Hurt": run(name + "_hurt_", FRAMES["hurt"], 8, loop=False),
             "Dead": run(name + "_die_", FRAMES["die"], 8, loop=False),
         },

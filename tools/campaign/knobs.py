@@ -33,7 +33,7 @@ CHAMPIONS = [(11, 3.0), (60, 3.0), (125, 6.0)]
 POOL_REPEAT = 8
 # A champion's hit points: its roster value times the goblins' toughness times this curve (the
 # same form): a champion must outlast its mission's defence to the gate.
-CHAMPION_TOUGHNESS = [(11, 1.0)]
+CHAMPION_TOUGHNESS = [(11, 1.0), (56, 1.5), (125, 4.0)]
 
 # The victory bonus in coins: PAYOUT_BASE + PAYOUT_GROWTH * m, times BOSS_PAYOUT on boss
 # missions (rounded to 5). Small on purpose: with the advertisement's doubling and the
@@ -64,10 +64,10 @@ RANK_STARTS = list(range(1, MISSIONS + 1, RANK_EVERY))
 # to the playtest bot's runs by tools/campaign/fit.py (docs/campaign.md, "Balance"). Steep while
 # the turret's arrow outclasses the first kinds, low while the bot's path buys nests, spells and
 # storage (to mission 60), up again once its troops and crossbows come.
-TOUGHNESS = [(1, 1), (6, 1.86), (11, 9.0), (16, 10.49), (21, 3.941), (26, 3.511), (31, 2.631),
-             (36, 2.565), (41, 2.266), (46, 1.786), (51, 1.478), (56, 1.259), (61, 3.524),
-             (66, 3.789), (71, 3.506), (76, 3.784), (81, 4.9), (86, 6.4), (91, 6.0),
-             (96, 6.178), (101, 5.541), (106, 5.0), (111, 4.8), (116, 4.829), (121, 4.966)]
+TOUGHNESS = [(1, 1), (6, 1.86), (11, 6.134), (16, 9.244), (21, 3.714), (26, 2.97), (31, 2.607),
+             (36, 2.517), (41, 2.159), (46, 1.646), (51, 1.502), (56, 1.275), (61, 3.154),
+             (66, 3.42), (71, 2.827), (76, 3.772), (81, 3.959), (86, 5.551), (91, 5.017),
+             (96, 4.303), (101, 3.776), (106, 3.637), (111, 3.37), (116, 3.061), (121, 3.654)]
 # Bosses are as many times tougher again as this curve says (the same form): weaker than the
 # goblins' curve while the towers are young, growing once the towers have topped out.
 BOSS_TOUGHNESS = [(1, 0.729), (70, 0.729), (125, 1.4)]
@@ -76,8 +76,8 @@ BOSS_TOUGHNESS = [(1, 0.729), (70, 0.729), (125, 1.4)]
 # is meant to be, and the defence grows in steps the curves do not follow. A rank's boss
 # template serves every boss mission of that rank; with RANK_EVERY 5 and BOSS_EVERY 10 each has
 # a rank of its own.
-BOSS_SPIKE = {10: 1.8, 20: 1.1, 30: 0.826, 40: 0.531, 50: 0.7, 60: 2.53, 70: 1.85, 80: 3.883,
-              90: 2.7, 100: 1.1, 110: 2.42, 120: 3.9, 125: 1.7}
+BOSS_SPIKE = {10: 1.8, 20: 1.8, 30: 0.787, 40: 0.461, 50: 0.572, 60: 7.0, 70: 1.905, 80: 2.688,
+              90: 4.2, 100: 1.746, 110: 3.2, 120: 5.0, 125: 1.7}
 # What tools/campaign/fit.py fits the two curves above to, on the bot's runs: the mean castle
 # damage of a rank's missions without a boss (per cent, the same form as TOUGHNESS), and how
 # many points more a boss mission should cost.
@@ -86,3 +86,6 @@ BOSS_ABOVE = 15.0
 RANK_DAMAGE = 1.04
 RANK_SPEED = 0.02
 RANK_TINT = [0.0075, 0.019, 0.019]  # less red, green, blue a rank
+# What a goblin's swing strikes again while it stands against it (object tags): each swing of
+# its attack lands anew, so a troop that holds a crowd wears down instead of holding forever.
+BLOWS_LAND_ON = ["Guard"]

@@ -44,6 +44,7 @@ def enemy(kind, rank=1):
                 "layer": "Enemy",
             },
             {"type": "Rigidbody2D", "bodyType": "Kinematic"},
+            {"type": "ContactRenewer", "tags": list(knobs.BLOWS_LAND_ON)},
         ],
     }
 

@@ -38,6 +38,7 @@ void ContactSet::update(std::span<const Pair> pairs, std::span<const uint32_t> i
     began.clear();
     ended.clear();
     sortKeys(pairs, ids);
+    std::sort(renewed_.begin(), renewed_.end());
     // One merge of the two sorted lists; the few pairs that changed find their slots back.
     auto slots = [](std::span<const uint32_t> of, uint64_t k) {
         return Pair{slotOf(of, uint32_t(k >> 32)), slotOf(of, uint32_t(k))};
@@ -49,10 +50,15 @@ void ContactSet::update(std::span<const Pair> pairs, std::span<const uint32_t> i
         } else if (o == keys_.size() || nextKeys_[n] < keys_[o]) {
             began.push_back(slots(ids, nextKeys_[n++]));
         } else {
+            if (std::binary_search(renewed_.begin(), renewed_.end(), keys_[o])) {
+                ended.push_back(slots(lastIds_, keys_[o]));
+                began.push_back(slots(ids, nextKeys_[n]));
+            }
             ++o;
             ++n;
         }
     }
+    renewed_.clear();
     keys_.swap(nextKeys_);
     lastIds_.assign(ids.begin(), ids.end());
 }

@@ -21,12 +21,22 @@ class ContactSet {
     void update(std::span<const Pair> pairs, std::span<const uint32_t> ids,
                 std::vector<Pair>& began, std::vector<Pair>& ended);
     bool contains(uint64_t key) const;
+    // Marks the pairs of the collider `id` whose other id passes `which`: at the next update
+    // those still touching are both ended and begun, as if they had parted and met again.
+    template <class Which>
+    void renew(uint32_t id, Which which) {
+        for (uint64_t k : keys_) {
+            const uint32_t low = uint32_t(k >> 32), high = uint32_t(k);
+            if ((low == id && which(high)) || (high == id && which(low))) renewed_.push_back(k);
+        }
+    }
     size_t size() const { return keys_.size(); }
 
   private:
     void sortKeys(std::span<const Pair> pairs, std::span<const uint32_t> ids);
 
     std::vector<uint64_t> keys_, nextKeys_;
+    std::vector<uint64_t> renewed_;  // kept pairs to end and begin at the next update
     std::vector<uint32_t> lastIds_;  // the ids of the last update, to find its slots again
     std::vector<Pair> bySecond_;
     std::vector<uint32_t> firstCounts_, secondCounts_;

@@ -221,6 +221,19 @@ void Physics2D::State::notify(size_t self, size_t other, bool began) {
     }
 }
 
+void Physics2D::renewContacts(const Collider2D& c,
+                              const std::function<bool(const Collider2D&)>& with) {
+    if (c.proxy_ < 0) return;
+    State& s = *state_;
+    const uint32_t id = s.proxies[size_t(c.proxy_)].id;
+    s.contacts.renew(id, [&](uint32_t other) {
+        // Registration ids rise with the slot; a collider that left has no say.
+        auto it = std::lower_bound(s.proxies.begin(), s.proxies.end(), other,
+                                   [](const Proxy& p, uint32_t v) { return p.id < v; });
+        return it != s.proxies.end() && it->id == other && it->collider && with(*it->collider);
+    });
+}
+
 // ---- queries --------------------------------------------------------------------------
 
 void Physics2D::State::collect(Vec2 p, std::vector<size_t>& out) {

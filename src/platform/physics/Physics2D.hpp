@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,6 +65,12 @@ class Physics2D : public System {
     bool ignoreLayerCollision(std::string_view a, std::string_view b, bool ignore = true);
     // Whether colliders on these layers may touch (unlisted names touch everything).
     bool layersCollide(std::string_view a, std::string_view b) const;
+
+    // The pairs of `c` with colliders that pass `with`, touching as of the last step, end and
+    // begin again at the next step if they still touch (contactEnd, then contactBegin, in the
+    // step's usual order): a blow that lands anew on what it stands against. Nothing for a
+    // collider physics is not tracking.
+    void renewContacts(const Collider2D& c, const std::function<bool(const Collider2D&)>& with);
 
     // Pairs touching as of the last step.
     bool touching(const Collider2D& a, const Collider2D& b) const;

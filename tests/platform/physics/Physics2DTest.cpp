@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/physics/Collider2D.hpp"
+#include "platform/physics/ContactRenewer.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/scene/World.hpp"
 
@@ -219,6 +220,23 @@ TEST_F(Physics2DTest, ToggledBetweenStepsBeginsAgain) {
     a.setActive(false);
     a.setActive(true);
     EXPECT_EQ(steps(1), (Log{"B+A", "A+B"}));
+}
+
+// A renewed pair that still touches ends and begins again at the next step, once; only the
+// partners whose tags the renewer names, and a pair that parted in between simply ends.
+TEST_F(Physics2DTest, RenewedContactsEndAndBeginAgain) {
+    GameObject& a = make("A", {0, 0});
+    a.addComponent<ContactRenewer>().tags = {"Guard"};
+    make("B", {0.9f, 0}).setTag("Guard");
+    make("C", {-0.9f, 0}).setTag("Waypoint");
+    steps(1);
+    a.getComponent<ContactRenewer>()->RenewContacts();
+    EXPECT_EQ(steps(1), (Log{"A-B", "B-A", "A+B", "B+A"}));
+    EXPECT_EQ(steps(1), Log{});
+    a.getComponent<ContactRenewer>()->tags.clear();  // no tags: everything it touches
+    a.getComponent<ContactRenewer>()->RenewContacts();
+    world.find("B")->transform().setPosition(Vec2{5, 0});
+    EXPECT_EQ(steps(1), (Log{"A-B", "B-A", "A-C", "C-A", "A+C", "C+A"}));
 }
 
 // Pairs go out by the order in which their colliders were enabled, ends before begins,
