@@ -18,7 +18,8 @@ namespace engine {
 void ContactRenewer::RenewContacts() {
     auto& physics = world().system<Physics2D>();
     const auto struck = [this](const Collider2D& other) {
-        return tags.empty() || std::ranges::find(tags, other.gameObject().tag()) != tags.end();
+        return tags.empty() ||
+               std::find(tags.begin(), tags.end(), other.gameObject().tag()) != tags.end();
     };
     for (Collider2D* c : gameObject().getComponents<Collider2D>())
         physics.renewContacts(*c, struck);
