@@ -59,6 +59,11 @@ NullAudioBackend* AudioMixer::nullBackend() {
 
 void AudioMixer::start(AudioSource& source, const AudioClip& clip, float volumeScale, bool main) {
     if (main) stop(source, true);
+    if (!main && source.maxOneShots > 0 &&
+        std::count_if(voices_.begin(), voices_.end(), [&](const Voice& v) {
+            return v.source.get() == &source && !v.main;
+        }) >= source.maxOneShots)
+        return;
     voices_.push_back({Ref<AudioSource>(source), &clip, volumeScale, main});
     backend_->played({source.gameObject().path(), clip.name(), source.volume * volumeScale, !main});
 }

@@ -12,6 +12,7 @@ namespace engine {
         .field("volume", &AudioSource::volume)
         .field("loop", &AudioSource::loop)
         .field("playOnAwake", &AudioSource::playOnAwake)
+        .field("maxOneShots", &AudioSource::maxOneShots)
         .op("Play", &AudioSource::play)
         .op("Stop", &AudioSource::stop);
 

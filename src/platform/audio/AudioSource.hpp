@@ -14,6 +14,10 @@ class AudioSource : public Component {
     float volume = 1;  // 0..1
     bool loop = false;
     bool playOnAwake = true;  // plays the clip at begin
+    // One-shots of this source sounding at once; a one-shot past it is not started. 0: no
+    // limit. For a source many units call at once (every goblin's blow), so they stay a
+    // clatter and do not pile up into a roar.
+    int maxOneShots = 0;
 
     void begin() override;
     void onDisable() override;

@@ -86,6 +86,22 @@ TEST_F(AudioSourceTest, PlayRestartsTheMainVoiceWhileOneShotsOverlap) {
     EXPECT_FALSE(s.isPlaying());
 }
 
+// A source with a one-shot limit starts no one-shot past it until one ends; its main voice and
+// other sources are not counted.
+TEST_F(AudioSourceTest, OneShotsPastTheLimitAreNotStarted) {
+    auto& s = source("Hits", &boom);
+    s.maxOneShots = 2;
+    auto& other = source("Other");
+    s.play();
+    other.playOneShot(&shot);
+    for (int i = 0; i < 3; ++i) s.playOneShot(&shot);
+    EXPECT_EQ(plays().size(), 4u) << "main, other's one-shot, two of the three";
+    EXPECT_EQ(mixer().voiceCount(), 4u);
+    world.step(0.4);  // the one-shots are over
+    s.playOneShot(&shot);
+    EXPECT_EQ(plays().size(), 1u);
+}
+
 TEST_F(AudioSourceTest, VoicesRunOnRealTimeEvenWhenTheGameIsPaused) {
     auto& s = source("S", &shot);
     world.time().timeScale = 0;
