@@ -72,7 +72,9 @@ def troop(name):
             "Idle": run(name + "_idle_", FRAMES["idle"], 6),
             "Attack": run(name + "_attack_", FRAMES["attack"], 9),
             "Hurt": run(name + "_hurt_", FRAMES["hurt"], 8, loop=False),
-            "Dead": run(name + "_die_", FRAMES["die"], 8, loop=False),
+            # A fallen troop touches nothing more: the goblins' blows would land on it still.
+            "Dead": run(name + "_die_", FRAMES["die"], 8, loop=False,
+                        events=[{"frame": 0, "op": "DisableCollider"}]),
         },
         "transitions": [
             go("any", "Dead", "bool isDead true"),

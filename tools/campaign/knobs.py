@@ -67,7 +67,7 @@ RANK_STARTS = list(range(1, MISSIONS + 1, RANK_EVERY))
 TOUGHNESS = [(1, 1), (6, 1.86), (11, 6.134), (16, 9.244), (21, 3.714), (26, 2.97), (31, 2.607),
              (36, 2.517), (41, 2.159), (46, 1.646), (51, 1.502), (56, 1.275), (61, 3.154),
              (66, 3.42), (71, 2.827), (76, 3.772), (81, 3.959), (86, 5.551), (91, 5.017),
-             (96, 4.303), (101, 3.776), (106, 3.637), (111, 3.37), (116, 3.061), (121, 3.654)]
+             (96, 4.303), (101, 4.003), (106, 3.855), (111, 3.572), (116, 3.122), (121, 3.727)]
 # Bosses are as many times tougher again as this curve says (the same form): weaker than the
 # goblins' curve while the towers are young, growing once the towers have topped out.
 BOSS_TOUGHNESS = [(1, 0.729), (70, 0.729), (125, 1.4)]
@@ -76,8 +76,8 @@ BOSS_TOUGHNESS = [(1, 0.729), (70, 0.729), (125, 1.4)]
 # is meant to be, and the defence grows in steps the curves do not follow. A rank's boss
 # template serves every boss mission of that rank; with RANK_EVERY 5 and BOSS_EVERY 10 each has
 # a rank of its own.
-BOSS_SPIKE = {10: 1.8, 20: 1.8, 30: 0.787, 40: 0.461, 50: 0.572, 60: 7.0, 70: 1.905, 80: 2.688,
-              90: 4.2, 100: 1.746, 110: 3.2, 120: 5.0, 125: 1.7}
+BOSS_SPIKE = {10: 1.8, 20: 1.8, 30: 0.787, 40: 0.461, 50: 0.572, 60: 3.5, 70: 1.7, 80: 2.688,
+              90: 4.2, 100: 1.746, 110: 2.74, 120: 4.9, 125: 1.66}
 # What tools/campaign/fit.py fits the two curves above to, on the bot's runs: the mean castle
 # damage of a rank's missions without a boss (per cent, the same form as TOUGHNESS), and how
 # many points more a boss mission should cost.

@@ -34,7 +34,8 @@ std::string checkRadius(const Value& v) {
         .field("offset", &Collider2D::offset)
         .field("isTrigger", &Collider2D::isTrigger)
         .field("layer", &Collider2D::layer)
-        .validate(&Collider2D::checkLayer);
+        .validate(&Collider2D::checkLayer)
+        .op("DisableCollider", &Collider2D::DisableCollider);
 
 // Checked when the whole component is set, so that a collider left on "Default" is checked
 // too: content whose manifest lists no "Default" must name a layer on every collider.

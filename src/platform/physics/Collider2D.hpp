@@ -35,6 +35,9 @@ class Collider2D : public Component {
 
     // Content check: the layer must be one the world's Physics2D lists; why not, or "".
     std::string checkLayer() const;
+    // For animation events: switches the collider off, so a body left lying on the field
+    // touches nothing more.
+    void DisableCollider() { setEnabled(false); }
 
     void onEnable() override;
     void onDisable() override;
