@@ -45,9 +45,9 @@ CHAMPION = Kind("GoblinChampion", 600, 0.8, 12, 11, width=0.8, height=1.3,
                 blurb="horned helm, axe and shield: reaches the walls")
 
 BOSSES = [
-    Kind("BossOgre", 1200, 0.5, 90, 10, True, 1.2, 2.0, "the first boss"),
-    Kind("BossGolem", 2600, 0.42, 130, 40, True, 1.2, 1.8, "stone; shrugs off arrows"),
-    Kind("BossWarlord", 2200, 0.55, 180, 70, True, 1.6, 2.2, "the goblin king"),
+    Kind("BossOgre", 1200, 0.75, 90, 10, True, 1.2, 2.0, "the first boss"),
+    Kind("BossGolem", 2600, 0.63, 130, 40, True, 1.2, 1.8, "stone; shrugs off arrows"),
+    Kind("BossWarlord", 2200, 0.83, 180, 70, True, 1.6, 2.2, "the goblin king"),
 ]
 
 ALL = GOBLINS + [CHAMPION] + BOSSES
