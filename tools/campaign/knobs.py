@@ -76,7 +76,7 @@ BOSS_TOUGHNESS = [(1, 0.729), (70, 0.729), (125, 1.4)]
 # is meant to be, and the defence grows in steps the curves do not follow. A rank's boss
 # template serves every boss mission of that rank; with RANK_EVERY 5 and BOSS_EVERY 10 each has
 # a rank of its own.
-BOSS_SPIKE = {10: 1.8, 20: 1.8, 30: 0.787, 40: 0.461, 50: 0.572, 60: 2.8, 70: 1.7, 80: 2.688,
+BOSS_SPIKE = {10: 1.8, 20: 1.8, 30: 0.787, 40: 0.461, 50: 0.572, 60: 2.8, 70: 1.9, 80: 2.688,
               90: 4.2, 100: 1.746, 110: 2.3, 120: 4.9, 125: 1.55}
 # What tools/campaign/fit.py fits the two curves above to, on the bot's runs: the mean castle
 # damage of a rank's missions without a boss (per cent, the same form as TOUGHNESS), and how
